@@ -1,0 +1,45 @@
+#include "Rules/BonusLogic.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Rules/Numbered.hpp"
+
+namespace quenzy {
+namespace {
+
+BonusResult drawFrom(const BonusLogic::Awards& awards, Dice& dice) {
+    return numbered(awards, dice.roll(1, lastNumber(awards)));
+}
+
+}  // namespace
+
+BonusResult BonusLogic::getBonusGameResult(BonusChoice choice, Dice& dice) {
+    if (choice == BonusChoice::Retrigger) {
+        const BonusResult award = drawFrom(retriggerAwards(firstAward_), dice);
+        totalFeatureGames_ += award.featureGamesWon;
+        return award;
+    }
+    if (std::ranges::count(choices(), choice) == 0) {
+        throw std::invalid_argument("unknown choice?");
+    }
+    firstAward_ = drawFrom(firstAwards(choice), dice);
+    totalFeatureGames_ = firstAward_.featureGamesWon;
+    currentFeatureGame_ = 0;
+    return firstAward_;
+}
+
+GameResult BonusLogic::getCurrentFeatureGame(GameResult result) {
+    if (currentFeatureGame_ >= totalFeatureGames_) {
+        throw std::logic_error("error in game logic? feature games exceeded");
+    }
+    result.featureGame = ++currentFeatureGame_;
+    result.featureMulti = firstAward_.featureMultiplier;
+    return result;
+}
+
+BonusLogic::Awards BonusLogic::retriggerAwards(const BonusResult& /*firstAward*/) const {
+    return firstAwards(BonusChoice::FirstAward);
+}
+
+}  // namespace quenzy

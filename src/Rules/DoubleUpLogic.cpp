@@ -1,0 +1,10 @@
+#include "Rules/DoubleUpLogic.hpp"
+
+namespace quenzy {
+
+DoubleUpResult DoubleUpLogic::getDoubleUp(Credits win, Dice& dice) {
+    const bool won = dice.roll(1, 2) == 1;
+    return {.doubleUpWin = won ? 2 * win : 0};
+}
+
+}  // namespace quenzy

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Rules/ReelLogic.hpp"
+
+namespace quenzy {
+
+/// Quimbly's reel strips.
+class QuimblyReelLogic final : public ReelLogic {
+public:
+    explicit QuimblyReelLogic(const SymbolSet& symbols);
+};
+
+}  // namespace quenzy

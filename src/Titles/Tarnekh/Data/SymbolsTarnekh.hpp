@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Rules/SymbolSet.hpp"
+
+namespace quenzy {
+
+/// Tarnekh's symbols, pictures and sounds.
+struct SymbolsTarnekh final : SymbolSet {
+    SymbolsTarnekh();
+};
+
+}  // namespace quenzy
