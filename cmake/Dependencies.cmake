@@ -12,7 +12,7 @@ find_package(SQLite3 REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pangocairo fontconfig)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET librsvg-2.0 cairo harfbuzz)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 
 find_library(LAME_LIBRARY mp3lame REQUIRED)

@@ -1,0 +1,56 @@
+// bake-<Set> [WORD]...: bakes one folder of media/, or only its files whose names hold one of the words.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "Baker/Driver/Bakery.hpp"
+#include "Baker/Driver/Files.hpp"
+#include "Baker/Driver/Oven.hpp"
+#include "Baker/Driver/Sources.hpp"
+
+namespace quenzy::baker {
+namespace {
+
+/// The recipes are code, so the program itself stands for them, together with the pinned packages.
+std::string edition() {
+    return sha1(readFile(ownProgram())) + sha1(readFile(sourcePath("package-lock.json")));
+}
+
+std::vector<Job> chosen(std::vector<Job> jobs, const std::vector<std::string>& words) {
+    std::erase_if(jobs, [&](const Job& job) {
+        const auto isInName = [&](const std::string& word) {
+            return job.output.path.find(word) != std::string::npos;
+        };
+        return !words.empty() && std::ranges::none_of(words, isInName);
+    });
+    if (jobs.empty()) {
+        throw std::runtime_error("no file to bake");
+    }
+    return jobs;
+}
+
+int bake(const std::vector<std::string>& words) {
+    Bakery bakery;
+    describe(bakery);
+    Oven oven(buildFolder(), buildFolder() / "media" / (ownProgram().filename() += ".ledger"), edition());
+    oven.sweep(bakery.jobs());
+    const std::vector<std::string> failures = oven.bake(chosen(bakery.jobs(), words));
+    for (const std::string& failure : failures) {
+        fmt::print(stderr, "error: {}\n", failure);
+    }
+    return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace quenzy::baker
+
+int main(int argc, char** argv) {
+    try {
+        return quenzy::baker::bake({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
