@@ -42,4 +42,20 @@ BonusLogic::Awards BonusLogic::retriggerAwards(const BonusResult& /*firstAward*/
     return firstAwards(BonusChoice::FirstAward);
 }
 
+BonusLogic::Awards BonusLogic::awardsOfGames(std::initializer_list<int> games, int multiplier) {
+    Awards awards;
+    for (const int won : games) {
+        awards.push_back({.featureGamesWon = won, .featureMultiplier = multiplier});
+    }
+    return awards;
+}
+
+BonusLogic::Awards BonusLogic::awardsOfMultipliers(std::initializer_list<int> multipliers, int games) {
+    Awards awards;
+    for (const int multiplier : multipliers) {
+        awards.push_back({.featureGamesWon = games, .featureMultiplier = multiplier});
+    }
+    return awards;
+}
+
 }  // namespace quenzy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "Rules/BonusResult.hpp"
@@ -37,6 +38,10 @@ public:
     [[nodiscard]] virtual Awards firstAwards(BonusChoice choice) const = 0;
     /// Unless a title says otherwise, a retrigger draws from the table of the first award.
     [[nodiscard]] virtual Awards retriggerAwards(const BonusResult& firstAward) const;
+
+protected:
+    static Awards awardsOfGames(std::initializer_list<int> games, int multiplier);
+    static Awards awardsOfMultipliers(std::initializer_list<int> multipliers, int games);
 
 private:
     BonusResult firstAward_;
