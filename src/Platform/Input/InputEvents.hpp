@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Scene/Geometry.hpp"
+
+namespace quenzy {
+
+enum class TouchPhase { began, moved, ended, cancelled };
+
+struct Touch {
+    TouchPhase phase;
+    /// The same for all phases of one finger.
+    int id;
+    /// In stage coordinates.
+    Vec2 position;
+
+    bool isOver() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
+};
+
+/// A touch that ended about where it began. It is sent after the touch's end, whoever handled that.
+struct Tap {
+    Vec2 position;
+};
+
+/// Sent once per press; only the editing keys repeat while held.
+enum class Key { back, volumeUp, volumeDown, enter, backspace, deleteForward, left, right, home, end };
+
+/// An app-wide event: UTF-8 text typed or pasted while `Input::wantsText`.
+struct TextEntered {
+    std::string text;
+};
+
+}  // namespace quenzy

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Platform/Scene/Node.hpp"
+
+namespace quenzy {
+
+enum class Align { Left, Centre, Right };
+
+struct TextStyle {
+    Font font = Font::System;
+    float size = 16;
+    Color color = WHITE;
+    /// If set, the text is exactly this wide and its lines break between words.
+    std::optional<float> wrapWidth;
+    Align align = Align::Left;
+    bool embossed = false;
+};
+
+/// One or more lines of UTF-8 text. When the text changes, its reference point stays where it is.
+class Text : public Node {
+public:
+    Text(std::string text, const TextStyle& style, Vec2 topLeft = {});
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setColor(Color color) { style_.color = color; }
+
+    /// From now on a text wider than `width` is set in smaller type, so that it fits its plate.
+    void setMaxWidth(float width);
+
+private:
+    struct SetLine {
+        std::shared_ptr<const Texture> texture;
+        Vec2 topLeft;
+    };
+
+    /// Sets the lines and answers the size that they take.
+    Size layOut();
+    float fittingSize() const;
+    void drawContent(DrawList& list, const DrawState& state) const override;
+    void drawLines(DrawList& list, const DrawState& state, Vec2 offset, Color color) const;
+
+    std::string text_;
+    TextStyle style_;
+    std::optional<float> maxWidth_;
+    std::vector<SetLine> lines_;
+};
+
+}  // namespace quenzy

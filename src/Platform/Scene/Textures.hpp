@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "Platform/Core/Singleton.hpp"
+#include "Platform/Scene/Graphics.hpp"
+#include "Platform/System/FileRef.hpp"
+
+namespace quenzy {
+
+/// Hands textures to display objects and counts the memory that they hold. A picture is decoded
+/// once however many show it, and is kept for a while, uncounted, after the last of them has gone.
+class Textures : public Singleton<Textures> {
+public:
+    using Lease = std::shared_ptr<const Texture>;
+
+    explicit Textures(Graphics& graphics) : graphics_(graphics) {}
+
+    /// Throws, naming the file, if it is missing or damaged.
+    Lease picture(const FileRef& file);
+    Lease pixels(std::span<const Color> pixels, int width);
+    Lease line(const std::string& line, Font font, float size);
+    float measureLine(const std::string& line, Font font, float size) const;
+
+    /// Has a picture decoded in the background, so that showing it later costs no frame.
+    void prefetch(const FileRef& file);
+    /// Drops every picture that no display object holds.
+    void purge();
+
+    /// The texture memory in use: what living display objects hold.
+    std::size_t bytesInUse() const { return *bytesInUse_; }
+
+private:
+    struct Picture {
+        std::shared_ptr<const Texture> texture;
+        std::weak_ptr<const Texture> lease;
+        std::filesystem::file_time_type written;
+        std::uint64_t lastUse = 0;
+    };
+
+    Lease lend(std::shared_ptr<const Texture> texture);
+    void shrinkSpareTo(std::size_t limit);
+
+    Graphics& graphics_;
+    std::map<FileRef, Picture> pictures_;
+    std::uint64_t useCounter_ = 0;
+    std::shared_ptr<std::size_t> bytesInUse_ = std::make_shared<std::size_t>(0);
+};
+
+}  // namespace quenzy
