@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Core/Dispatcher.hpp"
+#include "Rules/Credits.hpp"
+
+namespace quenzy {
+
+/// What the credit shop tells the rest of the app. Credits that it announces are already stored.
+struct PurchaseMessage {
+    enum class Id {
+        purchaseOpen = 1,
+        /// A mystery reveal has ended: count up by `credits`.
+        purchaseValid,
+        /// Add `credits` at once.
+        latePurchase,
+        purchaseDenied,
+        purchaseClosed,
+    };
+
+    static void dispatchMessage(Id id, Credits credits = 0) { dispatch(PurchaseMessage{id, credits}); }
+
+    Id id;
+    Credits credits = 0;
+};
+
+}  // namespace quenzy
