@@ -1,0 +1,128 @@
+#include "Odds/OddsCommand.hpp"
+
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "Odds/SpinPricer.hpp"
+#include "Odds/TitleOdds.hpp"
+#include "Titles/Data/TitleData.hpp"
+
+namespace quenzy {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view USAGE = "usage: quenzy-odds [--json | --price | --help]";
+
+std::string percent(double share, int decimals) {
+    return share > 0 ? fmt::format("{:.{}f} %", 100 * share, decimals) : "-";
+}
+
+std::string_view labelOf(BonusChoice choice) {
+    switch (choice) {
+        case BonusChoice::MoreGames: return ", more games";
+        case BonusChoice::HigherMultiplier: return ", higher multiplier";
+        default: return "";
+    }
+}
+
+void printTable(std::ostream& out) {
+    constexpr std::string_view ROW = "{:<27}{:>13}{:>12}{:>12}{:>12}{:>14}\n";
+    out << fmt::format(ROW, "title", "return", "lines", "scatters", "bonus", "bonus chance");
+    for (const TitleData& title : allTitleData()) {
+        const TitleOdds odds = computeOdds(title.makeRules());
+        for (const ChoiceOdds& way : odds.choices) {
+            out << fmt::format(ROW, fmt::format("{}{}", title.key, labelOf(way.choice)),
+                               percent(way.totalReturn, 7), percent(odds.lineReturn, 4),
+                               percent(odds.scatterReturn, 4), percent(way.bonusReturn, 4),
+                               percent(odds.bonusChance, 4));
+        }
+    }
+}
+
+Json describe(const TitleRules& rules) {
+    Json title;
+    for (const ChoiceOdds& way : computeOdds(rules).choices) {
+        title["returns"].push_back(way.totalReturn);
+    }
+    for (const WintableEntry& row : rules.wintableDefinition->entry()) {
+        for (const PayId id : row.id) {
+            title["paytable"][id.text()] = row.betMulti;
+        }
+    }
+    return title;
+}
+
+Json describe(const GameResult& result) {
+    Json entries = Json::array();
+    for (const WinEntry& entry : result.entries) {
+        const PayId id = entry.situation;
+        entries.push_back({entry.winline, entry.win, id.symbol, id.count, id.multi, id.text()});
+    }
+    return {{"entries", entries}, {"bonusTrigger", result.bonusTrigger}};
+}
+
+void printJson(std::ostream& out) {
+    Json titles;
+    for (const TitleData& title : allTitleData()) {
+        titles[std::string(title.key)] = describe(title.makeRules());
+    }
+    out << titles << '\n';
+}
+
+void priceLines(std::istream& in, std::ostream& out) {
+    SpinPricer pricer;
+    std::string request;
+    for (int line = 1; std::getline(in, request); ++line) {
+        try {
+            out << describe(pricer.price(request)) << '\n';
+        } catch (const std::logic_error& error) {
+            throw std::invalid_argument(fmt::format("line {}: {}", line, error.what()));
+        }
+    }
+}
+
+void printHelp(std::ostream& out) {
+    out << USAGE << "\n\n"
+        << "Prints each title's exact return per credit staked at full lines, and its bonus chance.\n\n"
+        << "  --json   the returns and the paytables as JSON\n"
+        << "  --price  prices one spin per line of the standard input:\n"
+        << "           " << SpinPricer::FORMAT << '\n';
+}
+
+void run(const std::vector<std::string_view>& arguments, std::istream& in, std::ostream& out) {
+    const std::string_view mode = arguments.size() == 1 ? arguments.front() : "";
+    if (arguments.empty()) {
+        printTable(out);
+    } else if (mode == "--json") {
+        printJson(out);
+    } else if (mode == "--price") {
+        priceLines(in, out);
+    } else if (mode == "--help") {
+        printHelp(out);
+    } else {
+        throw std::invalid_argument(std::string(USAGE));
+    }
+}
+
+}  // namespace
+
+int runOddsCommand(const std::vector<std::string_view>& arguments, std::istream& in, std::ostream& out,
+                   std::ostream& errors) {
+    try {
+        run(arguments, in, out);
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write the output");
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        errors << "quenzy-odds: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace quenzy
