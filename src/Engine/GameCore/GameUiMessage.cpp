@@ -1,0 +1,18 @@
+#include "Engine/GameCore/GameUiMessage.hpp"
+
+#include <stdexcept>
+
+namespace quenzy {
+
+void GameUiMessage::dispatchMessage(Id id, int winline, Credits linebet) {
+    const bool hasBet = winline > 0 && linebet > 0;
+    if (id == Id::betChanged && !hasBet) {
+        throw std::invalid_argument("message data missing on betChanged?");
+    }
+    if (id == Id::betClosed && !hasBet) {
+        throw std::invalid_argument("message data missing on betClosed?");
+    }
+    dispatch(GameUiMessage{id, winline, linebet});
+}
+
+}  // namespace quenzy

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Core/Dispatcher.hpp"
+#include "Rules/Credits.hpp"
+
+namespace quenzy {
+
+/// What a game panel reports: a press, or the end of something that it was asked to do.
+struct GameUiMessage {
+    enum class Id {
+        // Presses.
+        bet = 1,
+        spin,
+        bgSpin,  ///< A tap on the reels.
+        collect,
+        doubleUp,
+        exit,
+        maxBet,
+        credits,
+
+        // Reports.
+        betOpen,
+        noCredits,
+        okCredits,
+        zeroCredits,
+        winCollected,
+        betClosed,   ///< Carries the bet.
+        betChanged,  ///< Carries the bet.
+        selectorOpen,
+        selectorClose,
+        takeHalf,
+        takeFeatureWinComplete,
+    };
+
+    /// Throws std::invalid_argument when an id that carries the bet comes without it.
+    static void dispatchMessage(Id id, int winline = 0, Credits linebet = 0);
+
+    Id id;
+    int winline = 0;      ///< The number of lines chosen.
+    Credits linebet = 0;  ///< The credits chosen for each.
+};
+
+}  // namespace quenzy

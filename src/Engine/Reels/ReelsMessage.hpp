@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Core/Dispatcher.hpp"
+
+namespace quenzy {
+
+/// The reels have come to rest.
+struct ReelsMessage {
+    enum class Id { spinComplete = 1 };
+
+    static void dispatchMessage(Id id) { dispatch(ReelsMessage{id}); }
+
+    Id id;
+};
+
+}  // namespace quenzy
