@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <future>
+#include <numbers>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include "Baker/Driver/Sources.hpp"
+#include "Baker/Sound/Loudness.hpp"
+#include "Baker/Sound/Mp3.hpp"
+#include "Baker/Sound/ScoreBook.hpp"
+#include "Baker/Sound/ScoreReader.hpp"
+#include "Baker/Sound/Studio.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using namespace baker;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Score scoreOf(std::string_view text) {
+    return readScores("Test", text).at(0);
+}
+
+const std::vector<Note>& notesOf(const Score& score) {
+    return std::get<Track>(score.layers.at(0).source).notes;
+}
+
+Clip sine(double hertz, double amplitude, std::size_t frames) {
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        samples[i] = static_cast<float>(amplitude * std::cos(2 * std::numbers::pi * hertz * secondsIn(i)));
+    }
+    return {samples, samples};
+}
+
+/// The left channel of an MP3 file as the game's mixer loads it.
+std::vector<float> decode(const std::string& mp3) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, 1024, nullptr, 0);
+    std::vector<float> left;
+    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), 1)) {
+        for (std::size_t at = 0; at < chunk->alen; at += 2 * sizeof(float)) {
+            std::memcpy(&left.emplace_back(), chunk->abuf + at, sizeof(float));
+        }
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+    return left;
+}
+
+TEST(ScoreReader, ReadsTheNotation) {
+    const Score score = scoreOf(R"(
+        defaults meter=3 scale=C,E,G
+        phrase up : C4..G4/8  # along the scale
+        sound tune
+          piano : $up+12 r/4. | p (F#4/4)*2 _
+            | A3^m/2 Bb4~G4/4 |)");
+
+    EXPECT_EQ(score.fileName, "Test_Media_Audio_tune.mp3");
+    EXPECT_THAT(notesOf(score),
+                ElementsAre(Note{0, 0.5, 72, 96}, Note{0.5, 0.5, 76, 96}, Note{1, 0.5, 79, 96}, Note{3, 1, 66, 60},
+                            Note{4, 2, 66, 60}, Note{6, 2, 57, 60}, Note{6, 2, 60, 60}, Note{6, 2, 64, 60},
+                            Note{8, 1, 70, 60, -3}));
+}
+
+TEST(ScoreReader, ASeriesClimbsTheScaleButLeavesTheDrums) {
+    const std::vector<Score> scores = readScores("Test", "sound x{08..10}_b\n harp : A4\n drums : kick");
+
+    ASSERT_EQ(scores.size(), 3U);
+    EXPECT_EQ(scores[1].fileName, "Test_Media_Audio_x09_b.mp3");
+    EXPECT_EQ(notesOf(scores[1]).at(0).key, 71);
+    EXPECT_EQ(notesOf(scores[2]).at(0).key, 72);
+    EXPECT_EQ(std::get<Track>(scores[2].layers.at(1).source).notes.at(0).key, 36);
+}
+
+TEST(Studio, ABadScoreNamesItsFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"kazoo : C4", "there is no instrument 'kazoo'"},
+        {"harp : H4", "'H4' is not a note"},
+        {"drums : C4", "there is no drum 'C4'"},
+        {"harp : C4/2. |", "a bar is 1 beats too short"},
+        {"harp : (C4", "a bracket is never closed"},
+        {"harp : $self", "the phrase 'self' contains itself"},
+        {"harp : (C4/4)*5", "the notes go on after the sound's end"},
+        {"harp : r", "an instrument needs notes"},
+        {"harp levle=3 : C4", "there is no option 'levle'"},
+        {"noise pan=2", "'2' is not a number from -1 to 1"},
+        {"noise shape=0", "the layer is silent"},
+        {"voice vowels=ax", "there is no vowel 'x'"},
+        {"whistle : C1", "key 24 is out of this instrument's range"},
+    };
+    const Studio studio;
+    for (const auto& [line, message] : cases) {
+        const std::string text = "phrase self : $self\n\nsound bad loop=1\n" + line;
+        EXPECT_THAT([&] { studio.perform(scoreOf(text)); }, ThrowsMessage<ScoreError>(HasSubstr("Test.score:4: " + message)));
+    }
+}
+
+TEST(ScoreBook, NamesASoundWithoutAScore) {
+    const ScoreBook book(sourcePath("Sounds"));
+    EXPECT_THAT([&] { book.scoreFor("Chezzaro_Media_Audio_kiwis.mp3"); },
+                ThrowsMessage<ScoreError>(HasSubstr("Chezzaro_Media_Audio_kiwis.mp3")));
+}
+
+TEST(Loudness, AgreesWithTheStandardsTestTone) {
+    EXPECT_NEAR(loudnessOf(sine(1000, gainOf(-23), SAMPLE_RATE)), -23, 0.1);
+}
+
+TEST(Studio, ReachesTheLoudnessAndLengthButNeverClips) {
+    const Studio studio;
+    const Clip tune = studio.perform(scoreOf("sound a loudness=-20 length=1\n strings : pp C4^maj/1"));
+    EXPECT_NEAR(loudnessOf(tune), -20, 0.01);
+    EXPECT_EQ(tune.frames(), framesIn(1));
+    EXPECT_EQ(tune.left.back(), 0);
+
+    const Clip spike = studio.perform(scoreOf("sound b loudness=-10 room=0\n click for=0.01"));
+    EXPECT_NEAR(spike.peak(), gainOf(-3), 0.001);
+}
+
+TEST(Studio, ALoopBeginsWithWhatRingsOnFromItsEnd) {
+    const Clip loop = Studio().perform(scoreOf("sound a loop=1 tempo=240\n chime at=0.9 for=1"));
+    ASSERT_EQ(loop.frames(), framesIn(1));
+    EXPECT_GT(*std::max_element(loop.left.begin(), loop.left.begin() + 100), loop.peak() / 10);
+}
+
+TEST(Studio, GivesTheSameBytesOnAnyThread) {
+    const Studio studio;
+    const Score score = scoreOf("sound a\n harp : C4^maj/8\n noise times=5 over=0.2 scatter=1");
+    const auto record = [&] { return studio.record(score); };
+    auto first = std::async(std::launch::async, record);
+    auto second = std::async(std::launch::async, record);
+    const std::string bytes = record();
+    EXPECT_TRUE(first.get() == bytes && second.get() == bytes);
+}
+
+TEST(Mp3, TheMixerLoadsALoopWithoutGapOrClick) {
+    // Fifty whole waves, which meet at their crest: the hardest seam there is.
+    const Clip loop = sine(220.5, 0.5, 10000);
+    const std::vector<float> heard = decode(encodeMp3(loop, Playback::Looped));
+
+    ASSERT_EQ(heard.size(), loop.frames());
+    EXPECT_THAT(heard, testing::Pointwise(testing::FloatNear(0.005F), loop.left));
+}
+
+}  // namespace
+}  // namespace quenzy::test

@@ -1,0 +1,111 @@
+#include "Baker/Sound/Studio.hpp"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "Baker/Sound/Biquad.hpp"
+#include "Baker/Sound/Foley.hpp"
+#include "Baker/Sound/Loudness.hpp"
+#include "Baker/Sound/Mp3.hpp"
+#include "Baker/Sound/Reverb.hpp"
+
+namespace quenzy::baker {
+namespace {
+
+constexpr double LAYER_WINDOW = 0.15;  // seconds; short, so that a click is weighed fairly against a chord
+constexpr double SILENCE = -120;       // LUFS
+constexpr double CEILING = -3;         // dB; MP3 coding overshoots, and the game plays sounds together
+constexpr double TAIL_END = -50;       // dB below the peak
+constexpr double RUMBLE_HERTZ = 35;
+constexpr double LONGEST_FADE = 0.5;  // seconds
+constexpr double FADE_SHARE = 0.2;
+
+/// The players of one score. They start afresh, so no score can colour the next.
+class Take {
+public:
+    explicit Take(const Score& score) : score_(score), foley_(score.fileName) {}
+
+    void add(const Layer& layer, Clip& mix) {
+        const Clip clip = std::visit([&](const auto& source) { return play(source, layer.swell); }, layer.source);
+        const double loudness = loudnessOf(clip, LAYER_WINDOW);
+        if (loudness < SILENCE) {
+            throw ScoreError("the layer is silent");
+        }
+        mix.mix(clip, framesIn(layer.start), gainOf(layer.level - loudness), layer.pan);
+    }
+
+private:
+    Clip play(const Track& track, const Curve& swell) {
+        Clip clip = orchestra_.play(track, score_.secondsPerBeat());
+        const Note& last = track.notes.back();
+        clip.shape(swell, framesIn((last.start + last.length) * score_.secondsPerBeat()));
+        return clip;
+    }
+
+    Clip play(const Effect& effect, const Curve& swell) {
+        Clip clip = foley_.play(effect);
+        clip.shape(swell, clip.frames());
+        return clip;
+    }
+
+    const Score& score_;
+    Orchestra orchestra_;
+    Foley foley_;
+};
+
+Clip mixLayers(const Score& score) {
+    if (score.layers.empty()) {
+        throw ScoreError(fmt::format("{}: the sound has no layers", score.origin));
+    }
+    Take take(score);
+    Clip mix;
+    for (const Layer& layer : score.layers) {
+        try {
+            take.add(layer, mix);
+        } catch (const ScoreError& error) {
+            throw ScoreError(fmt::format("{}: {}", layer.origin, error.what()));
+        }
+    }
+    return mix;
+}
+
+void cutRumble(std::vector<float>& channel) {
+    Biquad filter(Biquad::highPass(RUMBLE_HERTZ, 0.7));
+    for (float& sample : channel) {
+        sample = static_cast<float>(filter(sample));
+    }
+}
+
+void endSoftly(Clip& clip, std::optional<double> length) {
+    const std::size_t audible = clip.framesAbove(clip.peak() * gainOf(TAIL_END));
+    clip.resize(length ? std::min(audible, framesIn(*length)) : audible);
+    clip.fadeOut(framesIn(std::min(LONGEST_FADE, FADE_SHARE * secondsIn(clip.frames()))));
+}
+
+/// A sound too spiky to reach its loudness under the ceiling stays quieter, and is never squeezed.
+void normalise(Clip& clip, double loudness) {
+    clip.amplify(std::min(gainOf(loudness - loudnessOf(clip)), gainOf(CEILING) / clip.peak()));
+}
+
+}  // namespace
+
+Clip Studio::perform(const Score& score) const {
+    Clip clip = mixLayers(score);
+    addReverb(clip, score.room);
+    cutRumble(clip.left);
+    cutRumble(clip.right);
+    if (score.loop) {
+        clip.wrap(framesIn(*score.loop));
+    } else {
+        endSoftly(clip, score.length);
+    }
+    normalise(clip, score.loudness);
+    return clip;
+}
+
+std::string Studio::record(const Score& score) const {
+    return encodeMp3(perform(score), score.loop ? Playback::Looped : Playback::Once);
+}
+
+}  // namespace quenzy::baker
