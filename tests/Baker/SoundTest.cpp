@@ -65,9 +65,9 @@ TEST(ScoreReader, ReadsTheNotation) {
 
     EXPECT_EQ(score.fileName, "Test_Media_Audio_tune.mp3");
     EXPECT_THAT(notesOf(score),
-                ElementsAre(Note{0, 0.5, 72, 96}, Note{0.5, 0.5, 76, 96}, Note{1, 0.5, 79, 96}, Note{3, 1, 66, 60},
-                            Note{4, 2, 66, 60}, Note{6, 2, 57, 60}, Note{6, 2, 60, 60}, Note{6, 2, 64, 60},
-                            Note{8, 1, 70, 60, -3}));
+                ElementsAre(Note{0, 0.5, 72, 96}, Note{0.5, 0.5, 76, 96}, Note{1, 0.5, 79, 96},
+                            Note{3, 1, 66, 60}, Note{4, 2, 66, 60}, Note{6, 2, 57, 60}, Note{6, 2, 60, 60},
+                            Note{6, 2, 64, 60}, Note{8, 1, 70, 60, -3}));
 }
 
 TEST(ScoreReader, ASeriesClimbsTheScaleButLeavesTheDrums) {
@@ -94,12 +94,13 @@ TEST(Studio, ABadScoreNamesItsFileAndLine) {
         {"noise pan=2", "'2' is not a number from -1 to 1"},
         {"noise shape=0", "the layer is silent"},
         {"voice vowels=ax", "there is no vowel 'x'"},
-        {"whistle : C1", "key 24 is out of this instrument's range"},
+        {"whistle : A5", "key 81 is out of this instrument's range"},
     };
     const Studio studio;
     for (const auto& [line, message] : cases) {
         const std::string text = "phrase self : $self\n\nsound bad loop=1\n" + line;
-        EXPECT_THAT([&] { studio.perform(scoreOf(text)); }, ThrowsMessage<ScoreError>(HasSubstr("Test.score:4: " + message)));
+        EXPECT_THAT([&] { studio.perform(scoreOf(text)); },
+                    ThrowsMessage<ScoreError>(HasSubstr("Test.score:4: " + message)));
     }
 }
 

@@ -55,7 +55,8 @@ void Clip::amplify(double gain) {
 void Clip::shape(const Curve& curve, std::size_t frames) {
     const bool isFlat = curve.points.size() == 1;
     for (std::size_t i = 0; i < left.size(); ++i) {
-        const auto gain = static_cast<float>(isFlat ? curve.points.front() : curve.at(secondsIn(i) / secondsIn(frames)));
+        const auto gain =
+            static_cast<float>(isFlat ? curve.points.front() : curve.at(secondsIn(i) / secondsIn(frames)));
         left[i] *= gain;
         right[i] *= gain;
     }

@@ -18,7 +18,7 @@ constexpr double HIGHEST_PARTIAL = 17000;
 constexpr std::size_t FRAMES_PER_RETUNE = 16;
 constexpr double ATTACK = 0.0006;  // seconds; just enough that a grain does not start with a step
 constexpr double RELEASE = 0.002;
-constexpr double DECAY_RATE = 5.5;      // a struck grain ends 48 dB down
+constexpr double DECAY_RATE = 5.5;  // a struck grain ends 48 dB down
 constexpr double SCATTER_SEMITONES = 6;
 
 /// From -1 to 1. The standard distributions differ between libraries; the engine does not.
@@ -96,7 +96,8 @@ struct Strike {
         double sum = now.hiss * std::max(0.0, 1 - static_cast<double>(now.frame) / KNOCK_FRAMES);
         for (std::size_t i = 0; i < body.size(); ++i) {
             if (const double hertz = now.hertz * body[i].ratio; hertz < HIGHEST_PARTIAL) {
-                sum += std::sin(TURN * oscillators[i].advance(hertz)) * body[i].strength * std::exp(-body[i].damping * now.progress);
+                sum += std::sin(TURN * oscillators[i].advance(hertz)) * body[i].strength *
+                       std::exp(-body[i].damping * now.progress);
             }
         }
         return sum;
@@ -107,8 +108,9 @@ struct Vowel {
     char letter;
     std::array<double, 3> formants;
 };
-constexpr std::array VOWELS{Vowel{'a', {850, 1300, 2800}}, Vowel{'e', {560, 1950, 2700}}, Vowel{'i', {330, 2500, 3200}},
-                            Vowel{'o', {520, 900, 2700}}, Vowel{'u', {360, 720, 2500}}};
+constexpr std::array VOWELS{Vowel{'a', {850, 1300, 2800}}, Vowel{'e', {560, 1950, 2700}},
+                            Vowel{'i', {330, 2500, 3200}}, Vowel{'o', {520, 900, 2700}},
+                            Vowel{'u', {360, 720, 2500}}};
 
 /// A buzzing throat behind a mouth that moves from vowel to vowel.
 class Voice {
@@ -167,7 +169,8 @@ Clip render(Source source, const Effect& effect, double pitchFactor, std::mt1993
     for (std::size_t frame = 0; frame < samples.size(); ++frame) {
         const double time = secondsIn(frame);
         const double progress = time / effect.duration;
-        const double wobble = effect.vibrato > 0 ? ratioOf(effect.vibrato * std::sin(TURN * effect.rate * time)) : 1;
+        const double wobble =
+            effect.vibrato > 0 ? ratioOf(effect.vibrato * std::sin(TURN * effect.rate * time)) : 1;
         const double amplitude = effect.shape ? effect.shape->at(progress) : std::exp(-DECAY_RATE * progress);
         const double edges = std::min({1.0, time / ATTACK, (effect.duration - time) / RELEASE});
         const Moment now{frame, progress, effect.pitch.at(progress) * pitchFactor * wobble, draw(random)};
@@ -203,7 +206,8 @@ Clip Foley::grain(const Effect& effect, double pitchFactor) {
         case Effect::Kind::Sweep: return render(Sweep{effect.buzz}, effect, pitchFactor, random_);
         case Effect::Kind::Click: return render(Strike{WOOD}, effect, pitchFactor, random_);
         case Effect::Kind::Chime: return render(Strike{METAL}, effect, pitchFactor, random_);
-        case Effect::Kind::Voice: return render(Voice(effect.vowels, effect.rough), effect, pitchFactor, random_);
+        case Effect::Kind::Voice:
+            return render(Voice(effect.vowels, effect.rough), effect, pitchFactor, random_);
     }
     return {};
 }

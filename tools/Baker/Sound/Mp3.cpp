@@ -53,7 +53,9 @@ Clip withMargins(const Clip& loop) {
 std::vector<std::uint8_t> encode(lame_global_flags* encoder, const Clip& clip) {
     std::vector<std::uint8_t> bytes(clip.frames() * 5 / 4 + 2 * FLUSH_BYTES);
     const auto capacity = static_cast<int>(bytes.size());
-    int size = checked(lame_encode_buffer_ieee_float(encoder, clip.left.data(), clip.right.data(), static_cast<int>(clip.frames()), bytes.data(), capacity));
+    int size =
+        checked(lame_encode_buffer_ieee_float(encoder, clip.left.data(), clip.right.data(),
+                                              static_cast<int>(clip.frames()), bytes.data(), capacity));
     size += checked(lame_encode_flush(encoder, bytes.data() + size, capacity - size));
     bytes.resize(size);
     lame_get_lametag_frame(encoder, bytes.data(), bytes.size());

@@ -98,7 +98,8 @@ std::size_t Notation::readRepeat(Words words) {
 }
 
 void Notation::readWord(const std::string& word) {
-    if (const auto* const dynamic = std::ranges::find(DYNAMICS, word, &Dynamic::name); dynamic != DYNAMICS.end()) {
+    if (const auto* const dynamic = std::ranges::find(DYNAMICS, word, &Dynamic::name);
+        dynamic != DYNAMICS.end()) {
         velocity_ = dynamic->velocity;
     } else if (word == "|") {
         checkBarLine();
@@ -119,7 +120,8 @@ void Notation::readPhrase(std::string_view reference) {
     if (++phraseDepth_ > DEEPEST_PHRASE) {
         throw ScoreError(fmt::format("the phrase '{}' contains itself", name));
     }
-    const int shift = sign == std::string_view::npos ? 0 : integerIn(reference.substr(sign), -WIDEST_SHIFT, WIDEST_SHIFT);
+    const int shift =
+        sign == std::string_view::npos ? 0 : integerIn(reference.substr(sign), -WIDEST_SHIFT, WIDEST_SHIFT);
     shift_ += shift;
     read(phrase->second);
     shift_ -= shift;
@@ -147,7 +149,8 @@ void Notation::readEvent(std::string_view word) {
 void Notation::checkBarLine() const {
     const double beats = std::remainder(now_, context_.beatsPerBar);
     if (std::abs(beats) > BAR_TOLERANCE) {
-        throw ScoreError(fmt::format("a bar is {:.3g} beats too {}", std::abs(beats), beats > 0 ? "long" : "short"));
+        throw ScoreError(
+            fmt::format("a bar is {:.3g} beats too {}", std::abs(beats), beats > 0 ? "long" : "short"));
     }
 }
 
@@ -169,7 +172,8 @@ void Notation::run(int from, int to) {
 void Notation::strike(const std::vector<int>& keys, int slide) {
     lastStrike_ = notes_.size();
     for (const int key : keys) {
-        notes_.push_back({.start = now_, .length = length_, .key = key + shift_, .velocity = velocity_, .slide = slide});
+        notes_.push_back(
+            {.start = now_, .length = length_, .key = key + shift_, .velocity = velocity_, .slide = slide});
     }
     now_ += length_;
 }

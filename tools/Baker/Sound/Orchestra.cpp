@@ -59,14 +59,16 @@ std::vector<Event> eventsOf(const Track& track, double secondsPerBeat) {
 }  // namespace
 
 struct Orchestra::Synth {
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{new_fluid_settings(),
+                                                                                 delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> handle{nullptr, delete_fluid_synth};
     int bank = FLUID_FAILED;
 
     void select(const Instrument& instrument) const {
         fluid_synth_all_sounds_off(handle.get(), CHANNEL);
         fluid_synth_pitch_wheel_sens(handle.get(), CHANNEL, BEND_SEMITONES);
-        if (fluid_synth_program_select(handle.get(), CHANNEL, bank, instrument.isKit ? KIT_BANK : 0, instrument.program) != FLUID_OK) {
+        if (fluid_synth_program_select(handle.get(), CHANNEL, bank, instrument.isKit ? KIT_BANK : 0,
+                                       instrument.program) != FLUID_OK) {
             throw ScoreError("the sound bank lacks this instrument");
         }
     }
@@ -74,7 +76,9 @@ struct Orchestra::Synth {
     void send(const Event& event) const {
         switch (event.kind) {
             case Event::Kind::Release: fluid_synth_noteoff(handle.get(), CHANNEL, event.key); break;
-            case Event::Kind::Bend: fluid_synth_pitch_bend(handle.get(), CHANNEL, BEND_CENTRE + event.amount); break;
+            case Event::Kind::Bend:
+                fluid_synth_pitch_bend(handle.get(), CHANNEL, BEND_CENTRE + event.amount);
+                break;
             case Event::Kind::Press: press(event); break;
         }
     }
@@ -90,7 +94,8 @@ struct Orchestra::Synth {
     void playUntil(std::size_t frame, Clip& clip) const {
         const auto from = static_cast<int>(clip.frames());
         clip.resize(frame);
-        fluid_synth_write_float(handle.get(), static_cast<int>(frame) - from, clip.left.data(), from, 1, clip.right.data(), from, 1);
+        fluid_synth_write_float(handle.get(), static_cast<int>(frame) - from, clip.left.data(), from, 1,
+                                clip.right.data(), from, 1);
     }
 };
 

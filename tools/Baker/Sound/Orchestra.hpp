@@ -7,7 +7,8 @@
 
 namespace quenzy::baker {
 
-/// A FluidSynth synthesiser with the General MIDI sound bank, which plays one track at a time. For one thread.
+/// A FluidSynth synthesiser with the General MIDI sound bank, which plays one track at a time. For one
+/// thread.
 class Orchestra {
 public:
     Orchestra();

@@ -23,9 +23,10 @@ struct EffectName {
     std::string_view name;
     Effect::Kind kind;
 };
-constexpr std::array EFFECTS{EffectName{"noise", Effect::Kind::Noise}, EffectName{"sweep", Effect::Kind::Sweep},
-                             EffectName{"click", Effect::Kind::Click}, EffectName{"chime", Effect::Kind::Chime},
-                             EffectName{"voice", Effect::Kind::Voice}};
+constexpr std::array EFFECTS{
+    EffectName{"noise", Effect::Kind::Noise}, EffectName{"sweep", Effect::Kind::Sweep},
+    EffectName{"click", Effect::Kind::Click}, EffectName{"chime", Effect::Kind::Chime},
+    EffectName{"voice", Effect::Kind::Voice}};
 
 /// A line of the form "keyword words : notes".
 struct Statement {
@@ -49,7 +50,10 @@ std::vector<Statement> statementsOf(const std::string& fileName, std::string_vie
         if (words.front() == "|" && !statements.empty()) {
             statements.back().notes += head;
         } else {
-            statements.push_back({fmt::format("{}:{}", fileName, number), words.front(), {words.begin() + 1, words.end()}, notes});
+            statements.push_back({fmt::format("{}:{}", fileName, number),
+                                  words.front(),
+                                  {words.begin() + 1, words.end()},
+                                  notes});
         }
     }
     return statements;
@@ -137,7 +141,8 @@ private:
     }
 
     void readPhrase(const Statement& statement) {
-        if (statement.words.size() != 1 || !phrases_.emplace(statement.words.front(), statement.notes).second) {
+        if (statement.words.size() != 1 ||
+            !phrases_.emplace(statement.words.front(), statement.notes).second) {
             throw ScoreError("a phrase needs a name of its own");
         }
     }
@@ -174,7 +179,8 @@ private:
         options.take("level", layer.level, -40, 12);
         options.take("pan", layer.pan, -1, 1);
         layer.swell = options.takeCurve("swell", 0, 1).value_or(layer.swell);
-        if (const auto* const effect = std::ranges::find(EFFECTS, statement.keyword, &EffectName::name); effect != EFFECTS.end()) {
+        if (const auto* const effect = std::ranges::find(EFFECTS, statement.keyword, &EffectName::name);
+            effect != EFFECTS.end()) {
             layer.source = readEffect(effect->kind, options);
         } else {
             layer.source = readTrack(statement, options, layer.start);

@@ -27,7 +27,8 @@ public:
     explicit Take(const Score& score) : score_(score), foley_(score.fileName) {}
 
     void add(const Layer& layer, Clip& mix) {
-        const Clip clip = std::visit([&](const auto& source) { return play(source, layer.swell); }, layer.source);
+        const Clip clip =
+            std::visit([&](const auto& source) { return play(source, layer.swell); }, layer.source);
         const double loudness = loudnessOf(clip, LAYER_WINDOW);
         if (loudness < SILENCE) {
             throw ScoreError("the layer is silent");

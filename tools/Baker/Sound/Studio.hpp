@@ -8,7 +8,8 @@
 
 namespace quenzy::baker {
 
-/// Turns scores into finished sounds. Any number of threads may use one studio; a score always gives the same bytes.
+/// Turns scores into finished sounds. Any number of threads may use one studio; a score always gives the same
+/// bytes.
 class Studio {
 public:
     /// The layers played, mixed, put into their room and brought to the score's loudness.
@@ -17,7 +18,8 @@ public:
     std::string record(const Score& score) const;
 
 private:
-    // Never plays. FluidSynth sets itself up with its first synthesiser, which must not happen on two threads.
+    // Never plays. FluidSynth sets itself up with its first synthesiser, which must not happen on two
+    // threads.
     Orchestra resident_;
 };
 
