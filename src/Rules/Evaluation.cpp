@@ -48,9 +48,9 @@ AniMatrix Evaluation::createAniMatrix(const GameResult& result) const {
     AniMatrix matrix{.audio = symbols_.mapDef(top.situation.symbol).audio, .num = top.situation.symbol};
     const PayDirection direction = top.right ? PayDirection::FromRight : PayDirection::FromLeft;
     for (int place = 1; place <= top.situation.count; ++place) {
-        const int reel = reelAtPlace(place, result.finals.numberOfReels(), direction);
-        const ReelCell cell = top.isScatter() ? numbered(result.scatterCells, place)
-                                              : layout_.getWinline(top.winline).cell(reel);
+        const ReelCell cell = top.isScatter()
+                                  ? numbered(result.scatterCells, place)
+                                  : layout_.getSymbols(top.winline, result.finals, direction).cell(place);
         matrix.at(cell) = {&result.finals.at(cell), top.situation.multi, top.isScatter()};
     }
     return matrix;

@@ -20,6 +20,9 @@ EvaluationLogic::EvaluationLogic(const WinlineLayout& layout, const WintableDefi
 
 void EvaluationLogic::addLineWins(GameResult& result, int line, Credits linebet) const {
     const LineSymbols symbols = layout().getSymbols(line, result.finals);
+    if (!opensRun(symbols)) {
+        return;
+    }
     const PayId id = bestId(symbols);
     if (const Credits win = wintable().betMulti(id) * linebet; win > 0) {
         result.entries.push_back({.winline = line, .win = win, .situation = id});
@@ -36,11 +39,11 @@ PayId EvaluationLogic::bestId(const LineSymbols& symbols) const {
         return runId;
     }
     // A line filled with a wild that is also the scatter is paid as scatters alone.
-    const bool fillsLine = run.symbol == nullptr && run.count == MAX_REELS;
-    if (fillsLine && symbols.front()->scatter) {
+    const bool fillsLine = run.symbol == nullptr && run.count == symbols.size();
+    if (fillsLine && symbols.at(1).scatter) {
         return {};
     }
-    const PayId wildId{.count = run.leadingWilds, .symbol = symbols.front()->num};
+    const PayId wildId{.count = run.leadingWilds, .symbol = symbols.at(1).num};
     return wintable().betMulti(wildId) < wintable().betMulti(runId) ? runId : wildId;
 }
 

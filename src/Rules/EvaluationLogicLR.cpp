@@ -1,7 +1,5 @@
 #include "Rules/EvaluationLogicLR.hpp"
 
-#include <algorithm>
-
 #include "Rules/CellList.hpp"
 #include "Rules/LineRun.hpp"
 
@@ -26,6 +24,15 @@ Scan scanFrom(const Finals& finals, PayDirection direction) {
         }
     }
     return scan;
+}
+
+bool hasPlainWildWithin(const LineSymbols& symbols, int leadingWilds) {
+    for (int place = 1; place <= leadingWilds; ++place) {
+        if (!symbols.at(place).scatter) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SpecialAnimation loneHalfIn(const AniMatrix& matrix) {
@@ -68,9 +75,11 @@ void EvaluationLogicLR::addLineWins(GameResult& result, int line, Credits linebe
 
 int EvaluationLogicLR::addPass(GameResult& result, int line, Credits linebet, PayDirection direction) const {
     const LineSymbols symbols = layout().getSymbols(line, result.finals, direction);
+    if (!opensRun(symbols)) {
+        return 0;
+    }
     const LineRun run = findRun(symbols);
-    const auto leadingWilds = std::span(symbols).first(run.leadingWilds);
-    if (run.symbol == nullptr || !std::ranges::all_of(leadingWilds, &SymbolEntry::scatter)) {
+    if (run.symbol == nullptr || hasPlainWildWithin(symbols, run.leadingWilds)) {
         return 0;
     }
     const PayId id{.count = run.count, .symbol = run.symbol->num};

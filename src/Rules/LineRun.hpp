@@ -12,13 +12,18 @@ struct LineRun {
     int leadingWilds = 0;
 };
 
+/// Whether the first two symbols of a line can belong to one run. A single symbol never pays.
+inline bool opensRun(const LineSymbols& line) {
+    const SymbolEntry& first = line.at(1);
+    const SymbolEntry& second = line.at(2);
+    return &first == &second || first.wild || second.wild;
+}
+
 /// Finds the run of a line. A scatter never carries a run, unless it is a wild.
 inline LineRun findRun(const LineSymbols& line) {
     LineRun run;
-    for (const SymbolEntry* symbol : line) {
-        if (symbol == nullptr) {
-            break;
-        }
+    for (int place = 1; place <= line.size(); ++place) {
+        const SymbolEntry* symbol = &line.at(place);
         if (symbol->wild) {
             ++run.numWilds;
             run.leadingWilds += run.symbol == nullptr ? 1 : 0;

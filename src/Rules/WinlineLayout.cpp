@@ -22,14 +22,4 @@ WinlineLayout::WinlineLayout()
 WinlineLayout::WinlineLayout(std::initializer_list<std::string_view> lines)
     : winlines_(lines.begin(), lines.end()) {}
 
-LineSymbols WinlineLayout::getSymbols(int line, const Finals& finals, PayDirection direction) const {
-    const Winline& winline = getWinline(line);
-    const int reels = finals.numberOfReels();
-    LineSymbols symbols{};
-    for (int place = 1; place <= reels; ++place) {
-        numbered(symbols, place) = &finals.at(winline.cell(reelAtPlace(place, reels, direction)));
-    }
-    return symbols;
-}
-
 }  // namespace quenzy

@@ -27,8 +27,29 @@ private:
 /// The end from which a line is read.
 enum class PayDirection { FromLeft, FromRight };
 
-/// The symbols along a line in reading order, followed by null where a title has fewer reels.
-using LineSymbols = std::array<const SymbolEntry*, MAX_REELS>;
+/// The reel that comes at a place, counted from 1, of a line read in a direction.
+constexpr int reelAtPlace(int place, int numberOfReels, PayDirection direction) {
+    return direction == PayDirection::FromLeft ? place : numberOfReels + 1 - place;
+}
+
+/// A view of the symbols along a line, by their place in reading order. Most lines are lost by their second
+/// symbol, so none is fetched before it is asked for.
+class LineSymbols {
+public:
+    LineSymbols(const Winline& winline, const Finals& finals, PayDirection direction)
+        : winline_(winline), finals_(finals), direction_(direction) {}
+
+    [[nodiscard]] int size() const { return finals_.numberOfReels(); }
+    [[nodiscard]] ReelCell cell(int place) const {
+        return winline_.cell(reelAtPlace(place, size(), direction_));
+    }
+    [[nodiscard]] const SymbolEntry& at(int place) const { return finals_.at(cell(place)); }
+
+private:
+    const Winline& winline_;
+    const Finals& finals_;
+    PayDirection direction_;
+};
 
 /// A machine's win lines, numbered from 1.
 class WinlineLayout {
@@ -41,7 +62,9 @@ public:
     /// Throws std::out_of_range when there is no such line.
     [[nodiscard]] const Winline& getWinline(int line) const { return numbered(winlines_, line); }
     [[nodiscard]] LineSymbols getSymbols(int line, const Finals& finals,
-                                         PayDirection direction = PayDirection::FromLeft) const;
+                                         PayDirection direction = PayDirection::FromLeft) const {
+        return {getWinline(line), finals, direction};
+    }
 
 protected:
     WinlineLayout(std::initializer_list<std::string_view> lines);
@@ -49,10 +72,5 @@ protected:
 private:
     std::vector<Winline> winlines_;
 };
-
-/// The reel that comes at a place, counted from 1, of a line read in a direction.
-constexpr int reelAtPlace(int place, int numberOfReels, PayDirection direction) {
-    return direction == PayDirection::FromLeft ? place : numberOfReels + 1 - place;
-}
 
 }  // namespace quenzy
