@@ -23,7 +23,7 @@ std::vector<Job> chosen(std::vector<Job> jobs, const std::vector<std::string>& w
         const auto isInName = [&](const std::string& word) {
             return job.output.path.find(word) != std::string::npos;
         };
-        return !words.empty() && std::ranges::none_of(words, isInName);
+        return words.empty() ? job.output.onRequest : std::ranges::none_of(words, isInName);
     });
     if (jobs.empty()) {
         throw std::runtime_error("no file to bake");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,18 @@ public:
     void picture(Output output, std::function<Image()> draw);
     void copy(Output output, const std::string& from);
 
+    /// Keeps something that recipes refer to alive for as long as the jobs.
+    template <typename T>
+    T& keep(T value) {
+        const auto kept = std::make_shared<T>(std::move(value));
+        kept_.push_back(kept);
+        return *kept;
+    }
+
     const std::vector<Job>& jobs() const { return jobs_; }
 
 private:
+    std::vector<std::shared_ptr<void>> kept_;
     std::vector<Job> jobs_;
 };
 

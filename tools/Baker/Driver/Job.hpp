@@ -10,6 +10,8 @@ namespace quenzy::baker {
 /// Where a baked file goes, relative to the build folder.
 struct Output {
     std::string path;
+    /// Baked only when it is asked for by name.
+    bool onRequest = false;
 };
 
 /// A file that ships with the app.
@@ -17,6 +19,9 @@ Output resource(std::string_view name);
 
 /// A file of the title with this folder word: a resource if the title ships with the app, else content.
 Output titleFile(std::string_view folder, std::string_view name);
+
+/// A picture for the artist's eyes, which the game never reads.
+Output proof(std::string_view name);
 
 /// One file and the recipe for its bytes. Recipes run in parallel, and only when the file is out of date.
 struct Job {

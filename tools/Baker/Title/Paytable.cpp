@@ -1,0 +1,103 @@
+#include "Baker/Title/Paytable.hpp"
+
+#include <fmt/core.h>
+
+namespace quenzy::baker {
+
+namespace {
+
+/// As high as the font needs and the closest two rows allow.
+Size stripSize(const Title& title, const PaytableLook& look) {
+    double height = 2 * std::round(title.rules().wintableDefinition->style().fontSize * 0.7);
+    for (const PayBlock& block : payBlocks(title)) {
+        for (std::size_t row = 1; row < block.rows.size(); ++row) {
+            height = std::min(height, block.rows[row].value.y - block.rows[row - 1].value.y - 2);
+        }
+    }
+    return {look.stripWidth, height};
+}
+
+/// Where the game puts the marker of this row.
+Box stripOf(const Title& title, const PayBlock::Row& row, Size size) {
+    const auto [dx, dy] = title.rules().wintableDefinition->style().markerOffset;
+    return Box::around(row.value + Point{dx - size.width / 2, dy}, size);
+}
+
+Box panelOf(const PayBlock& block, Box strips, const PaytableLook& look) {
+    if (const auto given = look.panels.find(block.keys.front()); given != look.panels.end()) {
+        return given->second;
+    }
+    const Box padded = strips.inset(-look.padding.x, -look.padding.y);
+    return {padded.right() - look.width, padded.y, look.width, padded.height};
+}
+
+void drawBlock(Image& page, const Title& title, const PayBlock& block, const PaytableLook& look) {
+    const Size size = stripSize(title, look);
+    const Box strips =
+        stripOf(title, block.rows.front(), size).united(stripOf(title, block.rows.back(), size));
+    const Box panel = panelOf(block, strips, look);
+    page.draw(plate(panel.size(), look.panel).shadowed({2.5, {0, 2}}), panel.centre());
+    drawSymbols(page, title, block.keys,
+                Box{panel.x + 2, panel.y, strips.x - panel.x - 2, panel.height}.inset(3));
+    Lettering count = look.count;
+    count.align = Align::Left;
+    for (const PayBlock::Row& row : block.rows) {
+        const Box strip = stripOf(title, row, size);
+        page.fill(Path::rounded(strip, size.height / 3), look.strip);
+        write(page, fmt::format("{}x", row.count), strip.at(0, 0.5) + Point{size.height / 3, 0}, count);
+    }
+}
+
+}  // namespace
+
+std::vector<PayBlock> payBlocks(const Title& title) {
+    std::vector<PayBlock> blocks;
+    for (const WintableEntry& entry : title.rules().wintableDefinition->entry()) {
+        if (!entry.printed) {
+            continue;
+        }
+        std::vector<std::string> keys;
+        for (const PayId id : entry.id) {
+            keys.push_back(title.symbols().mapDef(id.symbol).key);
+        }
+        if (blocks.empty() || blocks.back().keys != keys) {
+            blocks.push_back({keys});
+        }
+        blocks.back().rows.push_back(
+            {entry.id.front().count, {entry.x, entry.y + STAGE.height}, entry.betMulti});
+    }
+    return blocks;
+}
+
+void drawPaytable(Image& page, const Title& title, const PaytableLook& look) {
+    for (const PayBlock& block : payBlocks(title)) {
+        drawBlock(page, title, block, look);
+    }
+}
+
+Image payMarker(const Title& title, const PaytableLook& look, Color light) {
+    const Size size = stripSize(title, look);
+    // Faint on the left, where it lies over the count.
+    const Paint face = Paint::horizontal(
+        {{0, light.faded(0.05)}, {0.25, light.faded(0.1)}, {0.45, light.faded(0.6)}, {1, light.faded(0.75)}});
+    return plate(
+        size,
+        {.face = face, .rim = light.lighter(0.6), .rimWidth = 1.5, .radius = size.height / 3, .sunken = 0});
+}
+
+void drawSymbols(Image& page, const Title& title, const std::vector<std::string>& keys, Box box) {
+    constexpr double TIGHTEST_PITCH = 0.68;
+    const double gaps = static_cast<double>(keys.size()) - 1;
+    const double side =
+        std::min({box.height, box.width / (1 + gaps * TIGHTEST_PITCH), title.cellSize().height});
+    const double pitch = gaps > 0 ? std::min(side, (box.width - side) / gaps) : 0;
+    // Symbols that overlap also step downwards, as far as there is room.
+    const Point step{pitch, gaps > 0 && pitch < side ? std::min(side / 2, (box.height - side) / gaps) : 0};
+    Point at = box.centre() - step * (gaps / 2);
+    for (const std::string& key : keys) {
+        page.draw(title.cutOut(key).fitted({side, side}), at);
+        at = at + step;
+    }
+}
+
+}  // namespace quenzy::baker
