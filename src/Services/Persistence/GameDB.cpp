@@ -1,0 +1,240 @@
+#include "Services/Persistence/GameDB.hpp"
+
+#include <array>
+
+#include <sqlite3.h>
+
+#include "Platform/System/Console.hpp"
+#include "Platform/System/Digest.hpp"
+#include "Platform/System/Files.hpp"
+#include "Services/Persistence/DbError.hpp"
+#include "Services/Persistence/Statement.hpp"
+#include "Services/Util/NetworkUtils.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr int MAX_BUSY_RETRIES = 10;
+/// SQLite takes a file of up to this size for a new database.
+constexpr std::uintmax_t BLANK_FILE_BYTES = 1;
+
+void upgradeToVersion1(GameDB& db) {
+    db.executeStatement(
+        "CREATE TABLE tbl_meter (game TEXT, meter TEXT, meter_value NUMBER, checksum TEXT, "
+        "PRIMARY KEY (game, meter))");
+    db.executeStatement(
+        "CREATE TABLE tbl_purchase (orderid TEXT, timestamp NUMBER, purchase_date TEXT, product TEXT, "
+        "credits NUMBER, collect_bonus NUMBER, checksum TEXT, PRIMARY KEY (orderid))");
+    db.executeStatement(
+        "CREATE TABLE tbl_setting (name TEXT, value TEXT, checksum TEXT, PRIMARY KEY (name))");
+    db.executeStatement("PRAGMA user_version=1");
+}
+
+/// Entry n takes the schema from version n to n + 1.
+constexpr std::array UPGRADES{upgradeToVersion1};
+
+FileRef databaseFile() {
+    return {GameDB::FILE_NAME, Folder::Documents};
+}
+
+FileRef journalFile() {
+    return {std::string(GameDB::FILE_NAME) + "-journal", Folder::Documents};
+}
+
+/// Whether the file has lost everything. A first start that was cut short leaves a journal beside it.
+bool isCutToNothing(const Files& files) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(files.pathOf(databaseFile()), missing);
+    return !missing && size <= BLANK_FILE_BYTES && !files.exists(journalFile());
+}
+
+}  // namespace
+
+void GameDB::Close::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void GameDB::open() {
+    if (isOpen()) {
+        return;
+    }
+    const Files& files = Files::getInstance();
+    if (isCutToNothing(files)) {
+        throw DbError("The database file is empty");
+    }
+    const bool isNew = !files.exists(databaseFile());
+    connect();
+    try {
+        // A commit is the deletion of the journal, and only this level waits for that to reach the disk.
+        executeStatement("PRAGMA synchronous=EXTRA");
+        checkIntegrity();
+        upgradeSchema();
+    } catch (const DbError&) {
+        close();
+        if (isNew) {
+            // What is there of it holds nothing, and would pass for a damaged file at the next start.
+            wipeDB();
+        }
+        throw;
+    }
+}
+
+void GameDB::wipeDB() const {
+    if (isOpen()) {
+        throw std::logic_error("Cannot wipe DB while DB is open.");
+    }
+    for (const FileRef& file : {databaseFile(), journalFile()}) {
+        const std::error_code error = Files::getInstance().remove(file);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw std::system_error(error, fmt::format("cannot delete {}", file.name));
+        }
+    }
+}
+
+void GameDB::executeStatement(const Query& query) {
+    Statement statement(connection(), query);
+    if (statement.step() != Statement::Step::Done) {
+        statement.fail();
+    }
+}
+
+std::optional<DbValue> GameDB::selectUniqueResult(const Query& query) {
+    Statement statement(connection(), query);
+    std::optional<DbValue> result;
+    for (auto step = statement.step(); step != Statement::Step::Done; step = statement.step()) {
+        if (step == Statement::Step::Busy) {
+            statement.fail();
+        }
+        result = statement.firstColumn();
+    }
+    return result;
+}
+
+std::vector<DbRow> GameDB::selectRowsAsTable(const Query& query) {
+    Statement statement(connection(), query);
+    std::vector<DbRow> rows;
+    int busyCount = 0;
+    for (auto step = statement.step(); step != Statement::Step::Done; step = statement.step()) {
+        if (step == Statement::Step::Row) {
+            rows.push_back(statement.row());
+            busyCount = 0;
+        } else if (++busyCount > MAX_BUSY_RETRIES) {
+            throw DbError(fmt::format("SQLite Database was busy after ten attempts for: {}", query.sql));
+        }
+    }
+    return rows;
+}
+
+std::string GameDB::generateAntiTamperChecksum(const std::vector<std::optional<DbValue>>& values) const {
+    std::string text = fmt::format("@{}@", checksumKey_);
+    for (std::size_t index = 0; index < values.size() && values[index]; ++index) {
+        text += fmt::format(":{}:{}", index + 1, toText(*values[index]));
+    }
+    return sha1(text);
+}
+
+void GameDB::connect() {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open(Files::getInstance().pathOf(databaseFile()).c_str(), &opened);
+    std::unique_ptr<sqlite3, Close> db(opened);
+    if (code != SQLITE_OK) {
+        throw DbError(fmt::format("Could not open database: code={}, msg={}", code, sqlite3_errmsg(opened)));
+    }
+    db_ = std::move(db);
+    transactionLevels_ = 0;
+}
+
+void GameDB::checkIntegrity() {
+    // A damaged index can hide the balance, which would look like a first start.
+    const std::string verdict = toText(selectUniqueResult("PRAGMA integrity_check(1)").value_or(DB_NULL));
+    if (verdict != "ok") {
+        throw DbError(fmt::format("The database file is damaged: {}", verdict));
+    }
+}
+
+void GameDB::upgradeSchema() {
+    std::int64_t version = schemaVersion();
+    while (version < std::ssize(UPGRADES)) {
+        printLine("GameDB: Schema upgrade from {}...", version);
+        doInTransaction([&] { UPGRADES.at(version)(*this); });
+        version = schemaVersion();
+        printLine("GameDB: Upgraded to schema version {}", version);
+    }
+    printLine("GameDB: is at schema version {}", version);
+}
+
+std::int64_t GameDB::schemaVersion() {
+    const auto version = std::get<std::int64_t>(selectUniqueResult("PRAGMA user_version").value());
+    if (version < 0) {
+        throw DbError(fmt::format("There is no schema version {}", version));
+    }
+    return version;
+}
+
+sqlite3& GameDB::connection() const {
+    if (!isOpen()) {
+        throw DbError("The database is not open");
+    }
+    // After a disk error SQLite rolls back by itself. Work that went on would commit write by write.
+    if (transactionLevels_ > 0 && !isInTransaction()) {
+        throw DbError("The transaction was rolled back after an earlier error");
+    }
+    return *db_;
+}
+
+void GameDB::runTransaction(const std::function<void()>& work) {
+    enterTransaction();
+    try {
+        work();
+    } catch (...) {
+        transactionRollbackOnly_ = true;
+        leaveTransaction();
+        throw;
+    }
+    leaveTransaction();
+}
+
+void GameDB::enterTransaction() {
+    if (transactionLevels_ == 0) {
+        transactionRollbackOnly_ = false;
+        executeStatement("BEGIN TRANSACTION");
+    }
+    ++transactionLevels_;
+}
+
+void GameDB::leaveTransaction() {
+    if (--transactionLevels_ > 0) {
+        return;
+    }
+    if (!transactionRollbackOnly_) {
+        commit();
+        return;
+    }
+    try {
+        rollBack();
+    } catch (const DbError& error) {
+        NetworkUtils::sendErrorReport(fmt::format("Failed ROLLBACK of transaction: {}", error.what()));
+    }
+}
+
+void GameDB::commit() {
+    try {
+        executeStatement("COMMIT");
+    } catch (const DbError& error) {
+        NetworkUtils::sendErrorReport(fmt::format("Failed COMMIT of transaction: {}", error.what()));
+        rollBack();
+        throw;
+    }
+}
+
+void GameDB::rollBack() {
+    if (isInTransaction()) {
+        executeStatement("ROLLBACK");
+    }
+}
+
+bool GameDB::isInTransaction() const {
+    return isOpen() && sqlite3_get_autocommit(db_.get()) == 0;
+}
+
+}  // namespace quenzy

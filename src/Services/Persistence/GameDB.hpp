@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Platform/Core/Singleton.hpp"
+#include "Services/Persistence/Query.hpp"
+
+struct sqlite3;
+
+namespace quenzy {
+
+/// The one home of the app's lasting state: the SQLite file "data.db" in the documents folder.
+/// Only the stores issue SQL; everybody else comes here to make several of their writes one.
+/// Failures are thrown as `DbError`.
+class GameDB : public Singleton<GameDB> {
+public:
+    static constexpr const char* FILE_NAME = "data.db";
+    static constexpr std::monostate DB_NULL{};
+
+    explicit GameDB(std::string checksumKey) : checksumKey_(std::move(checksumKey)) {}
+
+    /// Creates the file if there is none, checks it, and brings its schema up to date.
+    /// A damaged file is left as it is.
+    void open();
+    bool isOpen() const { return db_ != nullptr; }
+    void close() { db_.reset(); }
+    /// Deletes the file. Throws while it is open.
+    void wipeDB() const;
+
+    void executeStatement(const Query& query);
+    /// The first column of the last row.
+    std::optional<DbValue> selectUniqueResult(const Query& query);
+    std::vector<DbRow> selectRowsAsTable(const Query& query);
+
+    /// Runs `work` in a transaction, or in the one under way, and answers what it answers. An error that
+    /// leaves any work undoes the outermost transaction whole, even if outer work catches it.
+    template <typename Work>
+    auto doInTransaction(Work&& work) {
+        using Result = std::invoke_result_t<Work>;
+        if constexpr (std::is_void_v<Result>) {
+            runTransaction(std::ref(work));
+        } else {
+            std::optional<Result> result;
+            runTransaction([&] { result.emplace(work()); });
+            return std::move(*result);
+        }
+    }
+
+    /// The keyed digest of `values`, as far as the first that is absent.
+    std::string generateAntiTamperChecksum(const std::vector<std::optional<DbValue>>& values) const;
+
+private:
+    struct Close {
+        void operator()(sqlite3* db) const;
+    };
+
+    void connect();
+    void checkIntegrity();
+    void upgradeSchema();
+    std::int64_t schemaVersion();
+    sqlite3& connection() const;
+
+    void runTransaction(const std::function<void()>& work);
+    void enterTransaction();
+    void leaveTransaction();
+    void commit();
+    void rollBack();
+    bool isInTransaction() const;
+
+    std::string checksumKey_;
+    std::unique_ptr<sqlite3, Close> db_;
+    int transactionLevels_ = 0;
+    bool transactionRollbackOnly_ = false;
+};
+
+}  // namespace quenzy

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Singleton.hpp"
+#include "Rules/Credits.hpp"
+#include "Services/Persistence/Query.hpp"
+
+namespace quenzy {
+
+class GameDB;
+class LegacyDataStore;
+
+/// The balance and the statistics: one checksummed number per game key and meter name. A meter that was
+/// changed from outside stays usable, and stays untrusted for good.
+class MeterStore : public Singleton<MeterStore> {
+public:
+    /// The game key of the meters that belong to no title.
+    static constexpr std::string_view GAME_MACHINE = "ALL_GAMES";
+
+    static constexpr std::string_view METER_CREDITS = "CREDITS";
+    static constexpr std::string_view METER_COLLECT = "COLLECT_BONUS";
+    static constexpr std::string_view METER_COLLECT_TIMESTAMP = "COLLECT_TIMESTAMP";
+    static constexpr std::string_view METER_TOTAL_IN = "TOTAL_IN";
+    static constexpr std::string_view METER_TOTAL_COLLECT = "TOTAL_COLLECT";
+    static constexpr std::string_view METER_NUMBER_OF_COLLECTS = "NUMBER_OF_COLLECTS";
+    static constexpr std::string_view METER_NUMBER_OF_MYSTERY_PURCHASES = "NUMBER_OF_MYSTERY_PURCHASES";
+    static constexpr std::string_view METER_GAME_OPENED = "GAME_OPENED";
+    static constexpr std::string_view METER_GAMES_PLAYED = "GAMES_PLAYED";
+    static constexpr std::string_view METER_TOTAL_BET = "TOTAL_BET";
+    static constexpr std::string_view METER_TOTAL_WIN = "TOTAL_WIN";
+
+    /// Checks every row. Without a balance it imports the older version's files, or their defaults.
+    explicit MeterStore(GameDB& db);
+
+    /// Absent until its first write. A row that holds no number reads as 0.
+    std::optional<std::int64_t> getMeter(std::string_view game, std::string_view meter);
+    // The writes answer the new value.
+    std::int64_t setMeter(std::string_view game, std::string_view meter, std::int64_t value);
+    std::int64_t addToMeter(std::string_view game, std::string_view meter, std::int64_t delta);
+
+    /// Always, once the store is built, unless the row is deleted from outside.
+    bool hasCredits() { return getMeter(GAME_MACHINE, METER_CREDITS).has_value(); }
+    Credits getCredits() { return getMeter(GAME_MACHINE, METER_CREDITS).value_or(0); }
+    Credits setCredits(Credits balance) { return setMeter(GAME_MACHINE, METER_CREDITS, balance); }
+    Credits addToCredits(Credits amount) { return addToMeter(GAME_MACHINE, METER_CREDITS, amount); }
+
+    /// What one four-hour collect pays.
+    Credits getCollectCredits() { return getMeter(GAME_MACHINE, METER_COLLECT).value_or(0); }
+    void setCollectCredits(Credits bonus) { setMeter(GAME_MACHINE, METER_COLLECT, bonus); }
+
+    /// The second since the epoch from which the next collect is allowed.
+    std::int64_t getCollectTimestamp() { return getMeter(GAME_MACHINE, METER_COLLECT_TIMESTAMP).value_or(0); }
+    std::int64_t setCollectTimestamp(std::int64_t second) {
+        return setMeter(GAME_MACHINE, METER_COLLECT_TIMESTAMP, second);
+    }
+
+    /// In ascending order.
+    std::vector<std::string> getStoredGameNames(bool includeMachine = false) const;
+
+    void verifyMeterIntegrity();
+    /// Marks the meter untrusted if the checksum does not match.
+    bool checkMeterIntegrity(std::string_view game, std::string_view meter, const DbValue& value,
+                             std::string_view checksum);
+    bool isAllMetersTrusted() const { return untrustedMeters_.empty(); }
+
+private:
+    void checkRow(const DbRow& row);
+    std::string checksumOf(std::string_view game, std::string_view meter, const DbValue& value) const;
+    void importLegacyDatastore();
+    void importTitle(const LegacyDataStore& legacy, std::string_view key);
+
+    GameDB& db_;
+    std::set<std::string> untrustedMeters_;
+};
+
+}  // namespace quenzy

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Platform/Audio/Audio.hpp"
+#include "Platform/Core/Scope.hpp"
+
+namespace quenzy {
+
+/// The cache of loaded sounds, through which screens play, fade and stop them by file name.
+/// A name that is not loaded is ignored by every operation. The master volume is left alone.
+class AudioManager : public Singleton<AudioManager> {
+public:
+    /// Only the name is the key: loading it again, from whichever folder, does nothing.
+    static void loadSound(const FileRef& file);
+    static bool isLoaded(std::string_view name);
+    /// Stops the sound and forgets it. Its plays never complete.
+    static void dispose(std::string_view name);
+
+    /// Answers whether the play began. Only then does `onComplete` follow, when it runs out or is stopped.
+    static bool play(std::string_view name, PlayOptions options = {});
+
+    // These act on the sound's latest play, while that is running.
+    static void fade(std::string_view name, Millis time, float volume);
+    static void fadeOut(std::string_view name, Millis time);
+    static void stop(std::string_view name);
+
+private:
+    struct Record {
+        std::shared_ptr<const Sound> handle;
+        /// Of the latest play, while it is running.
+        std::optional<int> channel;
+        /// Tells the latest play from an earlier one that is still sounding.
+        int playCount = 0;
+    };
+
+    struct Play {
+        std::weak_ptr<Record> record;
+        int number;
+        Callback<void()> onComplete;
+        int channel = 0;
+    };
+
+    static std::shared_ptr<Record> find(std::string_view name);
+    static std::optional<int> channelOf(std::string_view name);
+    static void finish(const Play& play);
+
+    std::map<std::string, std::shared_ptr<Record>, std::less<>> soundHandler_;
+    Scope scope_;
+};
+
+}  // namespace quenzy
