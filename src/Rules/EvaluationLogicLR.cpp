@@ -26,13 +26,15 @@ Scan scanFrom(const Finals& finals, PayDirection direction) {
     return scan;
 }
 
-bool hasPlainWildWithin(const LineSymbols& symbols, int leadingWilds) {
-    for (int place = 1; place <= leadingWilds; ++place) {
+/// The id of a line's run; one that pays nothing when a plain wild comes before the symbol.
+PayId runId(const LineSymbols& symbols) {
+    const LineRun run = findRun(symbols);
+    for (int place = 1; place <= run.leadingWilds; ++place) {
         if (!symbols.at(place).scatter) {
-            return true;
+            return {};
         }
     }
-    return false;
+    return run.symbol == nullptr ? PayId{} : PayId{.count = run.count, .symbol = run.symbol->num};
 }
 
 SpecialAnimation loneHalfIn(const AniMatrix& matrix) {
@@ -67,28 +69,25 @@ EvaluationLogicLR::EvaluationLogicLR(const WinlineLayout& layout, const Wintable
     : Evaluation(layout, wintable, symbols), numScatter_(numScatter) {}
 
 void EvaluationLogicLR::addLineWins(GameResult& result, int line, Credits linebet) const {
-    // A run over all reels is the same run from the other end, and pays once.
-    if (addPass(result, line, linebet, PayDirection::FromLeft) < result.finals.numberOfReels()) {
-        addPass(result, line, linebet, PayDirection::FromRight);
+    using enum PayDirection;
+    const LineSymbols fromLeft = layout().getSymbols(line, result.finals, FromLeft);
+    const LineSymbols fromRight = layout().getSymbols(line, result.finals, FromRight);
+    if (opensRun(fromLeft) && addPass(result, line, linebet, FromLeft) == fromLeft.size()) {
+        return;  // A run over all reels is the same run from the other end, and pays once.
+    }
+    if (opensRun(fromRight)) {
+        addPass(result, line, linebet, FromRight);
     }
 }
 
 int EvaluationLogicLR::addPass(GameResult& result, int line, Credits linebet, PayDirection direction) const {
-    const LineSymbols symbols = layout().getSymbols(line, result.finals, direction);
-    if (!opensRun(symbols)) {
-        return 0;
-    }
-    const LineRun run = findRun(symbols);
-    if (run.symbol == nullptr || hasPlainWildWithin(symbols, run.leadingWilds)) {
-        return 0;
-    }
-    const PayId id{.count = run.count, .symbol = run.symbol->num};
+    const PayId id = runId(layout().getSymbols(line, result.finals, direction));
     const Credits win = wintable().betMulti(id) * linebet;
     if (win <= 0) {
         return 0;
     }
     result.entries.push_back({line, win, id, direction == PayDirection::FromRight});
-    return run.count;
+    return id.count;
 }
 
 void EvaluationLogicLR::addScatterWinAndTrigger(GameResult& result, Credits totalBet) const {
