@@ -59,6 +59,12 @@ std::vector<File> GameCoreFiles::allPictures() const {
     files.insert({geoLocate.background, geoLocate.buttonOpenInMaps});
     files.insert({options.buttonRed, options.buttonGreen, options.orvaltlogo});
     files.insert({purchase.frameBuySpins, purchase.mask, purchase.coin, purchase.coinSprite.image});
+    files.insert({mysteryReveal.backdrop, mysteryReveal.highlight, mysteryReveal.stamp});
+    files.insert({loadScreen.pyramid, loadScreen.logo, loadScreen.secondLogo});
+    files.insert({particles.rocket, particles.stars, particles.explosion, particles.coin, particles.darkSmoke,
+                  particles.lightSmoke, particles.fireballMedium, particles.fireballBright,
+                  particles.sparkWithTrail, particles.flare, particles.fire, particles.redSpark,
+                  particles.electricSpark});
     for (int multiplier = MIN_MULTIPLIER; multiplier <= MAX_MULTIPLIER; ++multiplier) {
         files.insert(multiMap(multiplier));
     }
@@ -73,6 +79,7 @@ std::vector<File> GameCoreFiles::allSounds() const {
         panel.reelStopOld,    panel.scatterBurnDown, panel.linebet,  panel.splashScreenAmbientSound,
         audioPath.mysteryWin, gamble.slide,          gamble.win,     gamble.lost,
         gamble.ambient};
+    files.insert(files.end(), {audioPathEffects.firework, audioPathEffects.coins});
     for (const auto* series : {&panel.winlines, &panel.reelStart, &panel.reelStart_new}) {
         files.insert(files.end(), series->begin(), series->end());
     }

@@ -140,6 +140,34 @@ struct GameCoreFiles {
     } purchase;
 
     struct {
+        File backdrop = picture("PurchaseOffline", "mystery_purchase02");
+        File highlight = picture("PurchaseOffline", "mystery_purchase_button");
+        File stamp = picture("PurchaseOffline", "stamp");
+    } mysteryReveal;
+
+    struct {
+        File pyramid = picture("LoadScreen", "pyramid");
+        File logo = picture("LoadScreen", "orvalt");
+        File secondLogo = picture("LoadScreen", "plenor");
+    } loadScreen;
+
+    struct {
+        File rocket = picture("ParticleSystem", "rocket");
+        File stars = picture("ParticleSystem", "stars");
+        File explosion = picture("ParticleSystem", "explosion");
+        File coin = picture("ParticleSystem", "coin");
+        File darkSmoke = picture("ParticleSystem", "smoke1_light_dark");
+        File lightSmoke = picture("ParticleSystem", "smoke_whispery_bright");
+        File fireballMedium = picture("ParticleSystem", "fireball_medium");
+        File fireballBright = picture("ParticleSystem", "fireball_bright");
+        File sparkWithTrail = picture("ParticleSystem", "spark_with_trail");
+        File flare = picture("ParticleSystem", "flare");
+        File fire = picture("ParticleSystem", "fire");
+        File redSpark = picture("ParticleSystem", "red_spark");
+        File electricSpark = picture("ParticleSystem", "electric_spark");
+    } particles;
+
+    struct {
         File cashOut = sound("GameCore", "cashout");
         File buttonClick = sound("GameCore", "buttonClick");
         File ringRing = sound("GameCore", "ringring");
@@ -164,6 +192,11 @@ struct GameCoreFiles {
         File lost = sound("DoubleUp", "half");
         File ambient = sound("DoubleUp", "ambient");
     } audioPathDoubleUp;
+
+    struct {
+        File firework = sound("ParticleSystem", "explode");
+        File coins = sound("PurchaseOffline", "coins_plenty1");
+    } audioPathEffects;
 
     static constexpr int MIN_MULTIPLIER = 2;
     static constexpr int MAX_MULTIPLIER = 10;
