@@ -32,6 +32,7 @@ public:
 
     /// Shows, and lets touches reach, only what lies within this part of the group.
     void setClip(const Rect& localArea) { clip_ = localArea; }
+    bool isClipped() const { return clip_.has_value(); }
 
     /// Around all children, hidden ones included.
     Rect localBounds() const override;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+
+#include "Platform/Sdl/Bitmap.hpp"
+#include "Platform/Sdl/Worker.hpp"
+
+namespace quenzy {
+
+/// Decodes pictures: ahead of time and in the background where it is told to, else on the spot.
+class PictureDecoder {
+public:
+    PictureDecoder();
+
+    void prefetch(const std::filesystem::path& file);
+    /// Throws, naming the file, if it is missing or damaged.
+    Bitmap take(const std::filesystem::path& file);
+
+private:
+    class Job;
+    using Jobs = std::deque<std::shared_ptr<Job>>;
+
+    Jobs::iterator find(const std::filesystem::path& file);
+    float pixelsHeld() const;
+
+    /// The oldest first.
+    Jobs jobs_;
+    Worker worker_;
+};
+
+}  // namespace quenzy

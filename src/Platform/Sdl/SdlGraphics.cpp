@@ -1,0 +1,38 @@
+#include "Platform/Sdl/SdlGraphics.hpp"
+
+#include <SDL_hints.h>
+
+#include "Platform/Sdl/SdlTexture.hpp"
+
+namespace quenzy {
+
+SdlGraphics::SdlGraphics(SharedRenderer renderer, const std::filesystem::path& resourceFolder)
+    : renderer_(std::move(renderer)), typesetter_(resourceFolder / "fonts") {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+std::shared_ptr<const Texture> SdlGraphics::loadPicture(const std::filesystem::path& file) {
+    return std::make_shared<SdlTexture>(renderer_, decoder_.take(file));
+}
+
+void SdlGraphics::prefetchPicture(const std::filesystem::path& file) {
+    decoder_.prefetch(file);
+}
+
+std::shared_ptr<const Texture> SdlGraphics::makePicture(std::span<const Color> pixels, int width) {
+    return std::make_shared<SdlTexture>(renderer_, Bitmap::copyOf(pixels, width));
+}
+
+float SdlGraphics::measureLine(const std::string& line, Font font, float size) {
+    return typesetter_.measure(line, font, size);
+}
+
+std::shared_ptr<const Texture> SdlGraphics::makeLine(const std::string& line, Font font, float size) {
+    const Size box{measureLine(line, font, size), size * LINE_HEIGHT};
+    return std::make_shared<SdlTexture>(renderer_, SdlTexture::Kind::Lettering, box,
+                                        [this, line, font, size](float pixelsPerPoint) {
+                                            return typesetter_.rasterise(line, font, size * pixelsPerPoint);
+                                        });
+}
+
+}  // namespace quenzy

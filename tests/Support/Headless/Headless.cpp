@@ -1,0 +1,241 @@
+#include "Support/Headless/Headless.hpp"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "Platform/Net/CurlTransport.hpp"
+#include "Platform/Sdl/Viewport.hpp"
+#include "Support/Headless/HeadlessGraphics.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using Label = std::optional<std::string> (*)(const Node&);
+
+int framesIn(Millis time) {
+    return static_cast<int>(std::ceil((time - 1us) / FRAME_TIME));
+}
+
+FolderPaths foldersFor(const HeadlessOptions& options, const std::filesystem::path& scratch) {
+    const std::filesystem::path data = options.dataDir.value_or(scratch);
+    return {options.resources.value_or(bakedResources()), data / "documents", data / "caches"};
+}
+
+std::vector<std::string> labelsInSight(Label labelOf) {
+    std::vector<std::string> labels;
+    for (const auto& node : nodesInSight()) {
+        if (auto label = labelOf(*node); label && !label->empty()) {
+            labels.push_back(std::move(*label));
+        }
+    }
+    return labels;
+}
+
+std::shared_ptr<Node> topmost(const std::vector<std::shared_ptr<Node>>& nodes, Label labelOf,
+                              std::string_view label) {
+    const auto found =
+        std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& node) { return labelOf(*node) == label; });
+    return found != nodes.rend() ? *found : nullptr;
+}
+
+std::string describe(const UncaughtError& error) {
+    return fmt::format("uncaught error: {}\n{}", error.message, error.stackTrace);
+}
+
+}  // namespace
+
+Headless::Headless(const HeadlessOptions& options)
+    : graphics_(std::make_unique<HeadlessGraphics>(options.window)),
+      runtime_({.graphics = *graphics_,
+                .audioDevice = audio_,
+                .transport = network_,
+                .folders = foldersFor(options, scratch_.path()),
+                .seed = options.seed,
+                .screenOriginX = Viewport::screenOriginFor(options.window)}) {
+    if (options.realNetwork) {
+        network_.forwardTo(std::make_unique<CurlTransport>());
+    }
+}
+
+Headless::~Headless() {
+    if (runtime_.failure() && !isFailureTold_) {
+        fmt::print(stderr, "{}\n", describe(*runtime_.failure()));
+        std::abort();
+    }
+}
+
+void Headless::advance(Millis time) {
+    advanceFrames(framesIn(time));
+}
+
+void Headless::advanceFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        stall(FRAME_TIME);
+    }
+}
+
+void Headless::advanceUntil(const Condition& condition, Millis limit) {
+    if (!happensWithin(limit, condition)) {
+        giveUp(fmt::format("still waiting after {} ms", limit.count()));
+    }
+}
+
+bool Headless::happensWithin(Millis limit, const Condition& condition) {
+    for (int left = framesIn(limit); !condition(); --left) {
+        if (left <= 0) {
+            return false;
+        }
+        advanceFrames();
+    }
+    return true;
+}
+
+void Headless::stall(Millis time) {
+    device_.passWallTime(time);
+    runtime_.tick(time);
+    checkForFailure();
+}
+
+void Headless::press(Vec2 at, int finger) {
+    touch(TouchPhase::began, finger, at);
+}
+
+void Headless::moveTo(Vec2 to, int finger) {
+    touch(TouchPhase::moved, finger, to);
+}
+
+void Headless::release(Vec2 at, int finger) {
+    touch(TouchPhase::ended, finger, at);
+}
+
+void Headless::tap(Vec2 at) {
+    hold(at, Millis::zero());
+}
+
+void Headless::tap(const Node& node) {
+    tap(node.stageBounds().intersected(Stage::screenArea()).centre());
+}
+
+void Headless::tapPicture(std::string_view fileName) {
+    tapFound(findPicture(fileName), fileName);
+}
+
+void Headless::tapText(std::string_view text) {
+    tapFound(findText(text), text);
+}
+
+void Headless::hold(Vec2 at, Millis time) {
+    press(at);
+    advance(time);
+    release(at);
+}
+
+void Headless::drag(Vec2 from, Vec2 to, Millis time) {
+    press(from);
+    overTime(time, [&](float share) { moveTo(from + (to - from) * share); });
+    release(to);
+}
+
+void Headless::pinch(Vec2 centre, float fromGap, float toGap, Millis time) {
+    const auto touchBoth = [&](TouchPhase phase, float share) {
+        const Vec2 half{0, std::lerp(fromGap, toGap, share) / 2};
+        touch(phase, 1, centre - half);
+        touch(phase, 2, centre + half);
+    };
+    touchBoth(TouchPhase::began, 0);
+    overTime(time, [&](float share) { touchBoth(TouchPhase::moved, share); });
+    touchBoth(TouchPhase::ended, 1);
+}
+
+void Headless::pressKey(Key key) {
+    Input::getInstance().sendKey(key);
+    checkForFailure();
+}
+
+void Headless::type(std::string text) {
+    Input::getInstance().sendText(std::move(text));
+    checkForFailure();
+}
+
+void Headless::shake() {
+    Input::getInstance().sendShake();
+    checkForFailure();
+}
+
+void Headless::suspend() {
+    runtime_.suspend();
+    checkForFailure();
+}
+
+void Headless::resume() {
+    runtime_.resume();
+    checkForFailure();
+}
+
+void Headless::close() {
+    runtime_.shutDown();
+    checkForFailure();
+}
+
+std::vector<std::string> Headless::texts() const {
+    return labelsInSight(textOf);
+}
+
+std::vector<std::string> Headless::pictures() const {
+    return labelsInSight(pictureOf);
+}
+
+std::shared_ptr<Node> Headless::findText(std::string_view text) const {
+    return topmost(nodesInSight(), textOf, text);
+}
+
+std::shared_ptr<Node> Headless::findPicture(std::string_view fileName) const {
+    return topmost(nodesInSight(), pictureOf, fileName);
+}
+
+void Headless::answerAlert(std::string_view button) {
+    tapFound(topmost(nodesInSight(*Stage::modalLayer()), textOf, button), button);
+}
+
+Snapshot Headless::render() const {
+    return graphics_->render();
+}
+
+int Headless::pictureLoads() const {
+    return graphics_->pictureLoads();
+}
+
+void Headless::touch(TouchPhase phase, int finger, Vec2 at) {
+    Input::getInstance().sendTouch({phase, finger, at});
+    checkForFailure();
+}
+
+void Headless::overTime(Millis time, const std::function<void(float)>& step) {
+    const int frames = std::max(framesIn(time), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        advanceFrames();
+        step(static_cast<float>(frame) / static_cast<float>(frames));
+    }
+}
+
+void Headless::tapFound(const std::shared_ptr<Node>& node, std::string_view sought) {
+    if (!node) {
+        giveUp(fmt::format("\"{}\" is not there to tap", sought));
+    }
+    tap(*node);
+}
+
+void Headless::giveUp(std::string_view problem) const {
+    throw std::runtime_error(fmt::format("{}\n  texts: {}\n  pictures: {}", problem,
+                                         fmt::join(texts(), " | "), fmt::join(pictures(), " ")));
+}
+
+void Headless::checkForFailure() {
+    if (runtime_.failure()) {
+        isFailureTold_ = true;
+        throw std::runtime_error(describe(*runtime_.failure()));
+    }
+}
+
+}  // namespace quenzy::test

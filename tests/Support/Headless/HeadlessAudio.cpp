@@ -1,0 +1,56 @@
+#include "Support/Headless/HeadlessAudio.hpp"
+
+#include "Platform/Audio/Audio.hpp"
+#include "Platform/Sdl/Mp3File.hpp"
+#include "Platform/Time/Timeline.hpp"
+
+namespace quenzy::test {
+namespace {
+
+struct NamedSound final : Sound {
+    NamedSound(std::string fileName, Millis length) : Sound(length), name(std::move(fileName)) {}
+
+    std::string name;
+};
+
+}  // namespace
+
+std::vector<std::string> HeadlessAudio::playedNames() const {
+    std::vector<std::string> names;
+    std::ranges::transform(plays_, std::back_inserter(names), &Play::name);
+    return names;
+}
+
+int HeadlessAudio::timesPlayed(std::string_view part) const {
+    return static_cast<int>(std::ranges::count_if(
+        plays_, [&](const Play& play) { return play.name.find(part) != std::string::npos; }));
+}
+
+bool HeadlessAudio::isPlaying(std::string_view part) const {
+    for (int channel = 1; channel <= CHANNELS; ++channel) {
+        if (Audio::getInstance().isPlaying(channel) &&
+            lastStarted_.at(channel - 1).find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<const Sound> HeadlessAudio::load(const std::filesystem::path& file) {
+    const std::string name = file.filename();
+    const std::optional<Millis> length =
+        definedLengths_.contains(name) ? definedLengths_.at(name) : Mp3File(file).length();
+    if (!length) {
+        missing_.push_back(name);
+        return nullptr;
+    }
+    return std::make_shared<NamedSound>(name, *length);
+}
+
+void HeadlessAudio::start(int channel, const std::shared_ptr<const Sound>& sound, int loops) {
+    const std::string& name = static_cast<const NamedSound&>(*sound).name;
+    lastStarted_.at(channel - 1) = name;
+    plays_.push_back({name, channel, loops, Timeline::now()});
+}
+
+}  // namespace quenzy::test

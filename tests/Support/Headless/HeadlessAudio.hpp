@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Platform/Audio/AudioDevice.hpp"
+
+namespace quenzy::test {
+
+/// A mixer that makes no noise and notes what it is asked to play. Sounds go by their file's name.
+class HeadlessAudio final : public AudioDevice {
+public:
+    struct Play {
+        std::string name;
+        int channel = 0;
+        int loops = 0;
+        Millis start{};
+    };
+
+    /// Makes a sound of this name loadable, whether or not there is such a file.
+    void define(const std::string& name, Millis length) { definedLengths_[name] = length; }
+
+    const std::vector<Play>& plays() const { return plays_; }
+    std::vector<std::string> playedNames() const;
+    /// How often a sound has been started whose name holds `part`.
+    int timesPlayed(std::string_view part) const;
+    /// Whether a sound whose name holds `part` is on a channel now.
+    bool isPlaying(std::string_view part) const;
+    float gain(int channel) const { return gains_.at(channel - 1); }
+    bool isPaused() const { return paused_; }
+    /// The sounds that were asked for and could not be loaded.
+    const std::vector<std::string>& missing() const { return missing_; }
+    void forgetPlays() { plays_.clear(); }
+
+    std::shared_ptr<const Sound> load(const std::filesystem::path& file) override;
+    void start(int channel, const std::shared_ptr<const Sound>& sound, int loops) override;
+    void halt(int /*channel*/) override {}
+    void setGain(int channel, float gain) override { gains_.at(channel - 1) = gain; }
+    void setPaused(bool paused) override { paused_ = paused; }
+
+private:
+    std::map<std::string, Millis> definedLengths_;
+    std::vector<Play> plays_;
+    std::vector<std::string> missing_;
+    std::array<std::string, CHANNELS> lastStarted_;
+    std::array<float, CHANNELS> gains_{};
+    bool paused_ = false;
+};
+
+}  // namespace quenzy::test

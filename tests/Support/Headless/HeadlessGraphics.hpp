@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Sdl/SdlGraphics.hpp"
+#include "Support/Headless/Snapshot.hpp"
+
+namespace quenzy::test {
+
+/// The game's own graphics on a window in memory. No pixel is made until a frame is asked for.
+class HeadlessGraphics final : public SdlGraphics {
+public:
+    explicit HeadlessGraphics(Size window);
+
+    std::shared_ptr<const Texture> loadPicture(const std::filesystem::path& file) override;
+    void prefetchPicture(const std::filesystem::path& /*file*/) override {}
+
+    /// The stage as it stands.
+    Snapshot render() const;
+    /// How often a picture file has been read.
+    int pictureLoads() const { return pictureLoads_; }
+
+private:
+    Size window_;
+    int pictureLoads_ = 0;
+};
+
+}  // namespace quenzy::test
