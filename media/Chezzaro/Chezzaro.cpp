@@ -54,17 +54,17 @@ std::map<std::string, SymbolArt> symbols() {
         return disc.shadowed(ON_DRUM);
     };
     return {
-        {"seven", {seven, limelight(0x7A0A28) + blaze() + pulse(0.07) + shine() + twinkle(4)}},
+        {"seven", {seven, limelight(0x7A0A28) + blaze() + pulse(0.05) + shine() + twinkle(4)}},
         {"melon",
          {onDrum(fruit::melon, 112),
           limelight(0x7ED63C) + splash(0xF5243C, 14) + sway(16, {0.55, 0.6}) + shine()}},
         {"grape",
          {onDrum(fruit::grapes, 108),
           limelight(0x3CC8F0) + jelly(0.11) + sway(6, {0.5, 0.1}) + twinkle(6, 0xCFE0FF)}},
-        {"plum", {onDrum(fruit::plum, 104), limelight(0xFF7AD0) + bounce(8) + shine() + twinkle(3)}},
+        {"plum", {onDrum(fruit::plum, 104), limelight(0xFF7AD0) + bounce(6) + shine() + twinkle(3)}},
         {"orange",
          {onDrum(fruit::orange, 102),
-          limelight(0x2FC8B4) + sway(22, {0.48, 0.56}) + pulse(0.06) + shine() + twinkle(3)}},
+          limelight(0x2FC8B4) + sway(14, {0.55, 0.45}) + jelly(0.05) + shine() + twinkle(3)}},
         {"lemon", {onDrum(fruit::lemon, 106), limelight(0x4A90FF) + splash(0xFFD400, 12, 4) + jelly(0.13)}},
         {"cherry",
          {onDrum(fruit::cherries, 106), limelight(0xFFC01E) + sway(10, {0.58, 0.14}) + shine() + twinkle(4)}},

@@ -31,10 +31,32 @@ std::vector<Job> chosen(std::vector<Job> jobs, const std::vector<std::string>& w
     return jobs;
 }
 
+/// A file of this program's own in the build folder.
+std::filesystem::path ownFile(std::string_view extension) {
+    return buildFolder() / "media" / (ownProgram().filename() += extension);
+}
+
+/// Names the baked files as prerequisites of the stamp, so that the build comes back when one is deleted.
+void writeDepfile(const std::vector<Job>& jobs) {
+    const auto escaped = [](const std::filesystem::path& path) {
+        std::string text;
+        for (const char letter : path.string()) {
+            text += letter == ' ' ? "\\ " : std::string(1, letter);
+        }
+        return text;
+    };
+    std::string rule = escaped(ownFile(".stamp")) + ":";
+    for (const Job& job : chosen(jobs, {})) {
+        rule += " " + escaped(buildFolder() / job.output.path);
+    }
+    writeFile(ownFile(".d"), rule + "\n");
+}
+
 int bake(const std::vector<std::string>& words) {
     Bakery bakery;
     describe(bakery);
-    Oven oven(buildFolder(), buildFolder() / "media" / (ownProgram().filename() += ".ledger"), edition());
+    writeDepfile(bakery.jobs());
+    Oven oven(buildFolder(), ownFile(".ledger"), edition());
     oven.sweep(bakery.jobs());
     const std::vector<std::string> failures = oven.bake(chosen(bakery.jobs(), words));
     for (const std::string& failure : failures) {

@@ -1,4 +1,5 @@
-// bake-seal: the last step of baking. Lists the digests of the downloadable content.
+// bake-seal: the last step of baking. Checks that the game finds every file that it names, and lists the
+// digests of the downloadable content.
 
 #include <cstdlib>
 
@@ -7,11 +8,39 @@
 #include "Baker/Driver/Files.hpp"
 #include "Baker/Driver/Seal.hpp"
 
+namespace quenzy::baker {
+namespace {
+
+/// While pictures are still being drawn, only the finished sets can fail the build.
+bool isDue(const Output& output) {
+    return output.path.ends_with(".mp3") || output.path.starts_with("content/Chezzaro/Chezzaro_Media");
+}
+
+int seal() {
+    bool isComplete = true;
+    std::string undrawn;
+    for (const Need& need : needsOfTheGame()) {
+        if (const auto fault = faultOf(need, buildFolder())) {
+            const std::string line = fmt::format("{} {}\n", need.output.path, *fault);
+            if (!isDue(need.output)) {
+                undrawn += line;
+                continue;
+            }
+            fmt::print(stderr, "error: {}", line);
+            isComplete = false;
+        }
+    }
+    writeFile(buildFolder() / "media/undrawn.txt", undrawn);
+    writeDigestList(buildFolder());
+    return isComplete ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace quenzy::baker
+
 int main() {
-    using namespace quenzy::baker;
     try {
-        writeDigestList(buildFolder());
-        return EXIT_SUCCESS;
+        return quenzy::baker::seal();
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return EXIT_FAILURE;
