@@ -37,8 +37,9 @@ void drawBlock(Image& page, const Title& title, const PayBlock& block, const Pay
         stripOf(title, block.rows.front(), size).united(stripOf(title, block.rows.back(), size));
     const Box panel = panelOf(block, strips, look);
     page.draw(plate(panel.size(), look.panel).shadowed({2.5, {0, 2}}), panel.centre());
-    drawSymbols(page, title, block.keys,
-                Box{panel.x + 2, panel.y, strips.x - panel.x - 2, panel.height}.inset(3));
+    const Box left{panel.x + 2, panel.y, strips.x - panel.x - 2, panel.height};
+    const Box right{strips.right(), panel.y, panel.right() - strips.right() - 2, panel.height};
+    drawSymbols(page, title, block.keys, (left.width >= right.width ? left : right).inset(3));
     Lettering count = look.count;
     count.align = Align::Left;
     for (const PayBlock::Row& row : block.rows) {

@@ -31,7 +31,8 @@ struct PaytableLook {
     /// Choose it so that the title's value colour can be read on it.
     Paint strip = BLACK.faded(0.45);
     Lettering count = caption(17, GOLD);
-    /// Panels that differ from the rule, by their first symbol's key. The strips stay where they are.
+    /// Panels that differ from the rule, by their first symbol's key. The strips stay where they are,
+    /// and the symbols take the roomier side of them.
     std::map<std::string, Box> panels;
 };
 
