@@ -1,0 +1,86 @@
+// What lies on top of the page: the rank badge, the autoplay prompt, the close button and the multipliers.
+
+#include "Panel.hpp"
+
+namespace quenzy::baker {
+namespace {
+
+/// A pennant in the corner. The rank's text ends at (110, 35).
+Image rankBadge() {
+    // Its top and left edges lie beyond the picture.
+    const Path shape = Path::svg("M0 0H146L125 41Q123 45 118 45H52Q47 45 44 48L0 80Z");
+    Image image(142, 76);
+    image.paste(plate(shape, {.face = LACQUER, .rimWidth = 2.5, .gloss = 0.15}), {-5, -5});
+    glow(image, {21, 23}, 26, WARM_LIGHT.faded(0.45), Blend::Atop);
+    image.draw(emoji("trophy", 34).shadowed({1.5, {0, 1.5}}), {21, 23});
+    write(image, "RANK", {110, 8}, {.size = 11, .face = 0xFFD95A, .tracking = 2, .align = Align::Right});
+    return image;
+}
+
+/// The progress bar shows through its window.
+Image autoplayPrompt() {
+    Image image = plate({400, 200}, {.face = NIGHT, .rimWidth = 6, .radius = 30});
+    rays(image, {200, 62}, {.color = WHITE.faded(0.12), .radius = 260, .blend = Blend::Atop});
+    write(image, "AUTOPLAY", {200, 58}, headline(Typeface::Titan, 56, VIOLET).within(330));
+    write(image, "HOLD TO START  •  TAP TO STOP", {200, 171}, caption(23));
+
+    const Box slot{32, 112, 336, 34};
+    const Path window = Path::rounded(slot, 17);
+    image.erase(window);
+    image.fill(window,
+               Paint::vertical(
+                   {{0, WHITE.faded(0.55)}, {0.45, {0xD8FF80, 0.25}}, {0.5, CLEAR}, {1, {0x80FF40, 0.25}}}));
+    for (int step = 1; step < 12; ++step) {
+        const Point tip = slot.at(step / 12.0, 0.5);
+        image.stroke(Path::polyline({tip + Point{-4, -8}, tip + Point{4, 0}, tip + Point{-4, 8}}),
+                     WHITE.faded(0.55), 3);
+    }
+    return image.stroke(window, INK, 8).stroke(window, GOLD, 4);
+}
+
+Image closeButton() {
+    Image image(80, 80);
+    image.draw(
+        plate(Path::circle({}, 29), {.face = RED, .rimWidth = 4, .gloss = 0.6, .sunken = 0.3}).shadowed(),
+        {40, 39});
+    Image cross(40, 40);
+    for (const double angle : {-45.0, 45.0}) {
+        cross.fill(Path::rounded({3, 16, 34, 8}, 4).rotated(angle, cross.centre()), PEARL);
+    }
+    return image.draw(cross.outlined(1.5, 0x5A0410).shadowed({1, {0, 1.5}}), {40, 39});
+}
+
+/// The higher the multiplier, the rarer the colour.
+Paint burstPaint(int multiplier) {
+    if (multiplier < 4) {
+        return RUBY;
+    }
+    return multiplier < 7 ? LAPIS : AMETHYST;
+}
+
+/// A star burst in the top right corner of a symbol's cell, which leaves the symbol free.
+Image multiplierOverlay(int multiplier) {
+    const Point centre{94, 28};
+    Image image(122, 122);
+    const Image burst =
+        plate(Path::star({}, 26, 21.5, 14), {.face = burstPaint(multiplier), .rimWidth = 2.2, .gloss = 0.3});
+    image.draw(burst.outlined(1, INK).shadowed({1, {0, 1}}), centre);
+    write(image, "x" + std::to_string(multiplier), centre,
+          caption(27, Paint::vertical({{0, WHITE}, {1, 0xFFD95A}})).within(37));
+    return image;
+}
+
+}  // namespace
+
+void describeBadges(Bakery& bakery, const GameCoreFiles& files) {
+    bakery.picture(resource(files.ui.rankBadge), rankBadge);
+    bakery.picture(resource(files.ui.autoplayPrompt), autoplayPrompt);
+    bakery.picture(resource(files.ui.buttonExitApp), closeButton);
+    for (int multiplier = GameCoreFiles::MIN_MULTIPLIER; multiplier <= GameCoreFiles::MAX_MULTIPLIER;
+         ++multiplier) {
+        bakery.picture(resource(GameCoreFiles::multiMap(multiplier)),
+                       [multiplier] { return multiplierOverlay(multiplier); });
+    }
+}
+
+}  // namespace quenzy::baker
