@@ -117,7 +117,6 @@ protected:
     /// Sends the press of a button other than SPIN, which calls off a start of autoplay.
     void reportPress(Id id);
     bool isIdle() const { return situation_ == DIM::NOTHING; }
-    bool takesTouches() const { return situation_ != DIM::ALL || !manner_.ignoresTouchesWhenAllDimmed; }
     virtual void onBackKey();
 
     /// Lies above the bar and below the rank badge.
@@ -134,6 +133,7 @@ private:
     void addPanelButton(Node& node, Button button);
     void addTapTarget(Node& target, std::function<void()> action);
 
+    bool takesTouches() const { return situation_ != DIM::ALL || !manner_.ignoresTouchesWhenAllDimmed; }
     void pressSpin();
     void releaseSpin();
     void clickSpin();

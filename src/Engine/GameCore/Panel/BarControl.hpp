@@ -14,6 +14,7 @@ class BarControl {
 public:
     static constexpr float TOP = 520;
 
+    /// Every control is dimmed in `DIM::ALL`; `dimmedIn` names the other situations.
     BarControl(Group& bar, const std::string& picture, float left, std::vector<DIM> dimmedIn);
 
     /// What takes the touches.

@@ -51,6 +51,7 @@ private:
     LineMarks marks_;
 
     std::shared_ptr<Group> right_;
+    std::shared_ptr<Node> lineBetMeterBack_;
     Slider lineBet_;
     std::shared_ptr<Node> lineBetMeterFront_;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "Platform/Core/Scope.hpp"
@@ -38,6 +37,7 @@ public:
     /// What takes the touches. Hand them on to `follow`.
     Node& grip() const { return *grip_; }
     int value() const { return value_; }
+    /// A value beyond either end counts as that end.
     void set(int value);
 
     /// Shows or hides the knob and its rod. Only a knob that is shown can be gripped.
