@@ -22,26 +22,29 @@ bool isHost(std::string_view text) {
     });
 }
 
-std::uint16_t parsePort(std::string_view text) {
+}  // namespace
+
+ServerAddress ServerAddress::parse(std::string_view text) {
+    const std::size_t colon = text.ends_with(']') ? std::string_view::npos : text.rfind(':');
+    return {parseHost(text.substr(0, colon)),
+            colon == std::string_view::npos ? HTTP_PORT : parsePort(text.substr(colon + 1))};
+}
+
+std::string ServerAddress::parseHost(std::string_view text) {
+    if (!isHost(text)) {
+        // The text is not quoted: somebody may have tried "user:password@host".
+        throw std::invalid_argument("the host must be a name or an IP address");
+    }
+    return std::string(text);
+}
+
+std::uint16_t ServerAddress::parsePort(std::string_view text) {
     std::uint16_t port = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
     if (error != std::errc() || end != text.end() || port == 0) {
         throw std::invalid_argument("the port must be a number from 1 to 65535");
     }
     return port;
-}
-
-}  // namespace
-
-ServerAddress ServerAddress::parse(std::string_view text) {
-    // The errors do not quote the text: somebody may have tried "user:password@host".
-    const std::size_t colon = text.ends_with(']') ? std::string_view::npos : text.rfind(':');
-    const std::string_view host = text.substr(0, colon);
-    if (!isHost(host)) {
-        throw std::invalid_argument("the host must be a name or an IP address");
-    }
-    return {std::string(host),
-            colon == std::string_view::npos ? HTTP_PORT : parsePort(text.substr(colon + 1))};
 }
 
 std::string ServerAddress::url(std::string_view path) const {

@@ -11,6 +11,8 @@ struct ServerAddress {
 
     /// Reads "HOST" or "HOST:PORT", an IPv6 host in brackets. Throws std::invalid_argument otherwise.
     static ServerAddress parse(std::string_view text);
+    static std::string parseHost(std::string_view text);
+    static std::uint16_t parsePort(std::string_view text);
 
     /// `path` begins with "/". The port is named unless it is HTTP's own.
     std::string url(std::string_view path) const;

@@ -9,6 +9,7 @@
 #include "Services/Globals.hpp"
 #include "Services/Persistence/MeterNumber.hpp"
 #include "Services/Util/NetworkUtils.hpp"
+#include "Services/Util/Trim.hpp"
 
 namespace quenzy {
 namespace {
@@ -46,7 +47,7 @@ bool contains(std::string_view text, std::string_view part) {
 }
 
 bool isNonZeroHexNumber(std::string_view text) {
-    text = trimWhiteSpace(text);
+    text = trimmed(text);
     return text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos &&
            text.find_first_not_of('0') != std::string_view::npos;
 }

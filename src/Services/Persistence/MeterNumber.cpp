@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Services/Util/Trim.hpp"
+
 namespace quenzy {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr auto LIMIT = static_cast<double>(MAX_METER_VALUE);
 }  // namespace
 
 std::optional<std::int64_t> parseMeterNumber(std::string_view text) {
-    text = trimWhiteSpace(text);
+    text = trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
@@ -31,12 +33,6 @@ std::int64_t toMeterNumber(const DbValue& value) {
     // SQLite stores no NaN.
     const auto* const real = std::get_if<double>(&value);
     return real != nullptr ? static_cast<std::int64_t>(std::clamp(*real, -LIMIT, LIMIT)) : 0;
-}
-
-std::string_view trimWhiteSpace(std::string_view text) {
-    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(WHITE_SPACE), text.size()));
-    return text.substr(0, text.find_last_not_of(WHITE_SPACE) + 1);
 }
 
 }  // namespace quenzy

@@ -17,6 +17,4 @@ std::optional<std::int64_t> parseMeterNumber(std::string_view text);
 /// The nearest that a meter can come to a stored value; 0 for one that is no number.
 std::int64_t toMeterNumber(const DbValue& value);
 
-std::string_view trimWhiteSpace(std::string_view text);
-
 }  // namespace quenzy

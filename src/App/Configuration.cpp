@@ -1,0 +1,74 @@
+#include "App/Configuration.hpp"
+
+#include <cstdlib>
+
+#include "App/ConfigFile.hpp"
+
+namespace quenzy {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One of the user's base folders, by the variable that names it and its usual place in the home folder.
+struct BaseFolder {
+    const char* variable;
+    const char* inHome;
+};
+
+constexpr BaseFolder DATA_HOME{"XDG_DATA_HOME", ".local/share"};
+constexpr BaseFolder CACHE_HOME{"XDG_CACHE_HOME", ".cache"};
+constexpr BaseFolder CONFIG_HOME{"XDG_CONFIG_HOME", ".config"};
+
+std::optional<fs::path> appFolderIn(BaseFolder base, const Environment& environment) {
+    if (const fs::path named = environment(base.variable).value_or(""); named.is_absolute()) {
+        return named / "quenzy";
+    }
+    const auto home = environment("HOME");
+    return home ? std::optional(fs::path(*home) / base.inHome / "quenzy") : std::nullopt;
+}
+
+FolderPaths chooseFolders(const Flags& flags, const Environment& environment) {
+    const fs::path resources = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+    if (flags.dataDir) {
+        const fs::path dataDir = fs::absolute(*flags.dataDir);
+        return {resources, dataDir / "documents", dataDir / "caches"};
+    }
+    const auto data = appFolderIn(DATA_HOME, environment);
+    const auto caches = appFolderIn(CACHE_HOME, environment);
+    if (!data || !caches) {
+        throw std::runtime_error("HOME is not set: name a folder for the game's data with --data-dir");
+    }
+    return {resources, *data / "documents", *caches};
+}
+
+ConfigFile readConfigFile(const Flags& flags, const Environment& environment) {
+    if (flags.configFile) {
+        return ConfigFile::read(*flags.configFile);
+    }
+    const auto folder = appFolderIn(CONFIG_HOME, environment);
+    std::error_code unreachable;
+    const bool hasOwnFile = folder && fs::exists(*folder / "quenzy.conf", unreachable);
+    return hasOwnFile ? ConfigFile::read(*folder / "quenzy.conf") : ConfigFile();
+}
+
+}  // namespace
+
+std::optional<std::string> processEnvironment(const char* name) {
+    const char* const value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::optional<std::string>(value) : std::nullopt;
+}
+
+Configuration Configuration::resolve(const Flags& flags, const Environment& environment) {
+    ConfigFile file = readConfigFile(flags, environment);
+    if (const auto credential = environment("QUENZY_SERVER_CREDENTIAL")) {
+        file.setCredential(*credential);
+    }
+    file.settings.server = flags.server.value_or(file.settings.server);
+    return {.settings = std::move(file.settings),
+            .needsStandInServer = !flags.server && !file.namesServer,
+            .folders = chooseFolders(flags, environment),
+            .windowSize = flags.size,
+            .isSimulator = flags.isSimulator};
+}
+
+}  // namespace quenzy

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Core/ErrorTrap.hpp"
+#include "Platform/Core/Scope.hpp"
+
+namespace quenzy {
+
+/// The last-chance handler: reports every error that nothing caught, and when the database is at fault
+/// tells the player before the app ends.
+class FailureHandler {
+public:
+    /// It is installed for as long as it lives.
+    FailureHandler();
+
+    /// For a database that could not be opened. The app ends whatever the player answers.
+    void offerToDeleteDatabase(std::string_view error);
+
+private:
+    bool handle(const UncaughtError& error);
+    void showDatabaseError();
+
+    Handle databaseErrorAlert_;
+    Scope scope_;
+};
+
+}  // namespace quenzy
