@@ -42,6 +42,12 @@ void Input::sendText(std::string text) const {
     }
 }
 
+void Input::sendWheel(const WheelTurned& turn) const {
+    if (!isModal()) {
+        ErrorTrap::run([&] { dispatch(turn); });
+    }
+}
+
 void Input::sendShake() const {
     if (!isModal()) {
         ErrorTrap::run([] { dispatch(DeviceShaken{}); });

@@ -21,6 +21,7 @@ public:
     void sendTouch(const Touch& touch);
     void sendKey(Key key);
     void sendText(std::string text) const;
+    void sendWheel(const WheelTurned& turn) const;
     void sendShake() const;
     /// Cancels every touch that is still down.
     void cancelTouches();

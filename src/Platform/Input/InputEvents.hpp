@@ -31,4 +31,12 @@ struct TextEntered {
     std::string text;
 };
 
+/// An app-wide event: the mouse wheel has turned.
+struct WheelTurned {
+    /// Where the pointer is, in stage coordinates.
+    Vec2 position;
+    /// Positive when the player wants to see what lies above.
+    float notches;
+};
+
 }  // namespace quenzy
