@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ struct WintableStyle {
         int x = 0;
         int y = 0;
     };
+    /// A marker picture of its own for the values up to some x, placed by its top-left corner.
+    struct MarkerBox {
+        std::string key;  ///< In the symbol set's `gameGraphics`.
+        int upToX = 0;
+        Offset corner;  ///< From the value's position.
+    };
 
     std::string font;  ///< Empty for the bold system font.
     int fontSize = 0;
@@ -42,6 +49,10 @@ struct WintableStyle {
     /// "iPhone OS" sets text at another height, and the values and markers make up for it.
     Offset iPhoneMarkerOffset;
     int iPhoneValueShift = 0;
+    std::optional<int> valueWidth;  ///< A wider value is set in smaller type.
+    bool valuesStandOnY = false;    ///< A value's y is its bottom edge instead of its centre height.
+    /// From left to right. They take the place of the "marker" picture and its offsets.
+    std::vector<MarkerBox> markerBoxes;
 };
 
 /// What a title pays, and where each value stands on its paytable page.

@@ -3,7 +3,12 @@
 namespace quenzy {
 
 BravletWintableDefinition::BravletWintableDefinition(const SymbolSet& symbols)
-    : WintableDefinition(symbols, {.font = "Pellfast", .fontSize = 52, .color = {255, 235, 215}}) {
+    : WintableDefinition(
+          symbols, {.font = "Pellfast",
+                    .fontSize = 52,
+                    .color = {255, 235, 215},
+                    .valuesStandOnY = true,
+                    .markerBoxes = {{"markerLong", 600, {-218, -75}}, {"markerShort", 800, {-196, -65}}}}) {
     addRows({"star"}, 380, {{200, -408}});
     addRows({"seven"}, 380, {{40, -315}});
     addRows({"melon"}, 380, {{20, -220}});
