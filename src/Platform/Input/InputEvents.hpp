@@ -26,6 +26,11 @@ struct Tap {
 /// Sent once per press; only the editing keys repeat while held.
 enum class Key { back, volumeUp, volumeDown, enter, backspace, deleteForward, left, right, home, end };
 
+/// The only keys that the game leaves to the system.
+constexpr bool isVolumeKey(Key key) {
+    return key == Key::volumeUp || key == Key::volumeDown;
+}
+
 /// An app-wide event: UTF-8 text typed or pasted while `Input::wantsText`.
 struct TextEntered {
     std::string text;

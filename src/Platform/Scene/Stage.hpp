@@ -25,6 +25,8 @@ public:
     static Rect screenArea();
     /// The horizontal scale that makes the stage's width fill the screen's.
     static float stretchFactor() { return screenArea().width / WIDTH; }
+    /// Stretches a group that is laid out on the stage, about the stage's middle, to the screen's width.
+    static void expandToFullScreen(Group& group);
 
     bool isLayer(const Node& node) const { return &node == root_.get() || &node == modalLayer_.get(); }
     /// Replaces the contents of `list` with the frame as it stands.
