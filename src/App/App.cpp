@@ -39,7 +39,7 @@ bool App::openDatabase() {
 void App::listen() {
     scope_.listen<MemoryWarning>(freeMemory);
     // Keys go to the newest listener first, so this one must be older than any screen's.
-    scope_.onKey([](Key key) { return key != Key::volumeUp && key != Key::volumeDown; });
+    scope_.onKey([](Key key) { return !isVolumeKey(key); });
     scope_.listen<AppExited>([] { GameDB::getInstance().close(); });
 }
 

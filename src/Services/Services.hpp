@@ -3,10 +3,15 @@
 #include <optional>
 
 #include "Services/Globals.hpp"
+#include "Services/Online/Leaderboard.hpp"
+#include "Services/Online/PromotionsManager.hpp"
+#include "Services/Online/Vouchers.hpp"
+#include "Services/ParticleSystem/ParticleSystem.hpp"
 #include "Services/Persistence/GameDB.hpp"
 #include "Services/Persistence/MeterStore.hpp"
 #include "Services/Persistence/PurchaseStore.hpp"
 #include "Services/Persistence/SettingsStore.hpp"
+#include "Services/PurchaseOffline/Purchase.hpp"
 #include "Services/Util/AudioManager.hpp"
 #include "Services/Util/MemoryManager.hpp"
 
@@ -30,6 +35,11 @@ private:
     std::optional<MeterStore> meterStore_;
     std::optional<SettingsStore> settingsStore_;
     std::optional<PurchaseStore> purchaseStore_;
+    Leaderboard leaderboard_;
+    PromotionsManager promotionsManager_;
+    Vouchers vouchers_;
+    ParticleSystem particleSystem_;
+    Purchase purchase_;
 };
 
 }  // namespace quenzy

@@ -80,6 +80,14 @@ std::int64_t MeterStore::addToMeter(std::string_view game, std::string_view mete
     return setMeter(game, meter, getMeter(game, meter).value_or(0) + toMeterNumber(delta));
 }
 
+bool MeterStore::setSafeCollectFreeCredits(Credits bonus) {
+    const bool isHigher = bonus > getCollectCredits();
+    if (isHigher) {
+        setCollectCredits(bonus);
+    }
+    return isHigher;
+}
+
 std::vector<std::string> MeterStore::getStoredGameNames(bool includeMachine) const {
     std::vector<std::string> names;
     for (const DbRow& row : db_.selectRowsAsTable("SELECT DISTINCT game FROM tbl_meter ORDER BY game ASC")) {

@@ -51,6 +51,8 @@ public:
     /// What one four-hour collect pays.
     Credits getCollectCredits() { return getMeter(GAME_MACHINE, METER_COLLECT).value_or(0); }
     void setCollectCredits(Credits bonus) { setMeter(GAME_MACHINE, METER_COLLECT, bonus); }
+    /// Raises it, but never lowers it. Answers whether it rose.
+    bool setSafeCollectFreeCredits(Credits bonus);
 
     /// The second since the epoch from which the next collect is allowed.
     std::int64_t getCollectTimestamp() { return getMeter(GAME_MACHINE, METER_COLLECT_TIMESTAMP).value_or(0); }

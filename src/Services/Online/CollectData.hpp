@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Services/Util/NetworkUtils.hpp"
+
+namespace quenzy {
+
+/// The statistics upload: the device's facts and the meters of every game key. Replies are ignored.
+class CollectData {
+public:
+    CollectData() = delete;
+
+    /// One request per game key.
+    static void sendUserData();
+    /// The fields that describe the device. The registration sends them too.
+    static NetworkUtils::Form getSytemData();
+    /// All that can be seen of the stage, as "<width>x<height>".
+    static std::string resolution();
+
+private:
+    static void sendData(const std::string& game);
+};
+
+}  // namespace quenzy

@@ -1,0 +1,167 @@
+#include "Services/Online/PromotionsManager.hpp"
+
+#include "Platform/Billing/StorePage.hpp"
+#include "Platform/Net/Http.hpp"
+#include "Platform/Scene/Textures.hpp"
+#include "Platform/System/Console.hpp"
+#include "Platform/System/Files.hpp"
+#include "Platform/Ui/Dialogs.hpp"
+#include "Services/Globals.hpp"
+#include "Services/Online/PromotionList.hpp"
+#include "Services/Util/FileCheck.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr int HTTP_OK = 200;
+constexpr int YES_BUTTON = 1;
+constexpr std::string_view LIST_FILE = "promotions.json";
+
+std::string promotionUrl(std::string_view file) {
+    return Globals::server().appUrl(fmt::format("Promotions/{}", file));
+}
+
+/// The time in the query keeps caches on the way from answering.
+HttpRequest freshRequest(std::string_view file) {
+    return {.url = fmt::format("{}?ts={}", promotionUrl(file), Device::getInstance().wallSeconds())};
+}
+
+/// The simulator stands in for the platform of the model that it simulates.
+std::string ownPlatform() {
+    const DeviceFacts& device = Device::getInstance().facts();
+    if (!device.isSimulator) {
+        return device.platformName;
+    }
+    constexpr std::array APPLE_MODELS{"iPhone", "iPad", "iPhone Simulator", "iPad Simulator"};
+    return std::ranges::count(APPLE_MODELS, device.model) > 0 ? "iPhone OS" : "Android";
+}
+
+bool checkHash(const ListedPromotion& listed) {
+    const FileRef& file = listed.promotion.picture.value();
+    const FileCheck check = checkFile(file, listed.sha1);
+    if (!check.ok && check.digest) {
+        printLine("Hash check for {} failed: expected={}, is: {}", Files::getInstance().pathOf(file).string(),
+                  listed.sha1, *check.digest);
+    }
+    return check.ok;
+}
+
+void showLaunchFailure(const PromotionInfo& info) {
+    Dialogs::getInstance().showAlert({info.urlOpenFailureTitle.value_or("Launch Error"),
+                                      info.urlOpenFailureMessage.value_or(
+                                          "There was an error launching this promotion.\n\nWe are sorry :("),
+                                      {"OK"}});
+}
+
+}  // namespace
+
+void Promotion::run() const {
+    PromotionsManager::getInstance().runPromotion(info);
+}
+
+void PromotionsManager::startUpdateData() {
+    Http::getInstance().send(freshRequest(LIST_FILE), scope_.bind([this](const HttpReply& reply) {
+        if (reply.error || reply.status != HTTP_OK) {
+            printLine("Could not fetch {}: Status={}", promotionUrl(LIST_FILE), reply.status);
+        } else if (const auto lists = parsePromotionList(reply.body, ownPlatform())) {
+            std::ranges::for_each(*lists, [this](const auto& listed) { prepare(listed); });
+        } else {
+            printLine("Failed to parse promotions JSON.");
+        }
+    }));
+}
+
+Promotion PromotionsManager::createTournamentButtonPromotion() {
+    return {
+        Promotion::Kind::MainScreenPromotion,
+        {.url = "orvaltfendrel://tournaments/",
+         .storeId = "com.orvalt.vok.fendrel",
+         .androidStores = {"google"},
+         .storeTitle = "Orvalt Fendrel",
+         .storeMessage =
+             "Experience challenging slot tournaments with\nOrvalt Fendrel!\n\nDo you want to download now?",
+         .urlOpenFailureTitle = "Cannot launch App Store",
+         .urlOpenFailureMessage = "Sorry, we could not launch the App Store for you.\n\n"
+                                  "Please search for \"Orvalt Fendrel\" and download the application.",
+         .runConfirmationTitle = "Orvalt Fendrel",
+         .runConfirmationMessage =
+             "Tournaments are part of \"Orvalt Fendrel\".\nDo you want to start it now?"}};
+}
+
+void PromotionsManager::runPromotion(const PromotionInfo& info) {
+    if (info.runConfirmationTitle && info.runConfirmationMessage) {
+        ask(*info.runConfirmationTitle, *info.runConfirmationMessage,
+            [this, info] { scope_.after(0ms, [this, info] { act(info); }); });
+    } else {
+        act(info);
+    }
+}
+
+void PromotionsManager::prepare(const std::vector<ListedPromotion>& listed) {
+    for (const ListedPromotion& item : listed) {
+        if (checkHash(item)) {
+            addReadyPromotion(item.promotion);
+        } else {
+            download(item);
+        }
+    }
+}
+
+void PromotionsManager::download(const ListedPromotion& listed) {
+    const FileRef& file = listed.promotion.picture.value();
+    Http::getInstance().download(
+        freshRequest(listed.imageName), file, scope_.bind([this, listed, file](const HttpReply& reply) {
+            if (reply.error) {
+                printLine("Failed downloading {}", listed.imageName);
+            } else if (checkHash(listed)) {
+                printLine("Downloaded {}", file.name);
+                addReadyPromotion(listed.promotion);
+            } else {
+                printLine("Download of {} failed with hash error.", listed.imageName);
+            }
+        }));
+}
+
+void PromotionsManager::addReadyPromotion(const Promotion& promotion) {
+    try {
+        Textures::getInstance().picture(promotion.picture.value());
+    } catch (const std::runtime_error& error) {
+        printLine("Leaving out a promotion: {}", error.what());
+        return;
+    }
+    promotions_.push_back(promotion);
+}
+
+void PromotionsManager::ask(const std::string& title, const std::string& question,
+                            std::function<void()> onYes) {
+    Dialogs::getInstance().showAlert({title, question, {"Yes", "No"}},
+                                     scope_.bind([onYes = std::move(onYes)](std::optional<int> button) {
+                                         if (button == YES_BUTTON) {
+                                             onYes();
+                                         }
+                                     }));
+}
+
+void PromotionsManager::act(const PromotionInfo& info) {
+    if (info.url) {
+        if (!Device::getInstance().openUrl(*info.url)) {
+            offerStore(info);
+        }
+    } else if (info.message) {
+        Dialogs::getInstance().showAlert({info.messageTitle.value_or("ORVALT"), *info.message, {"OK"}});
+    }
+}
+
+void PromotionsManager::offerStore(const PromotionInfo& info) {
+    if (!info.storeId) {
+        showLaunchFailure(info);
+        return;
+    }
+    ask(info.storeTitle.value_or("Download?"), info.storeMessage.value_or("Download the app now?"), [info] {
+        if (!showStorePage(*info.storeId, info.androidStores)) {
+            showLaunchFailure(info);
+        }
+    });
+}
+
+}  // namespace quenzy

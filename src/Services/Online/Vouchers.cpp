@@ -1,0 +1,82 @@
+#include "Services/Online/Vouchers.hpp"
+
+#include <fmt/core.h>
+
+#include "Platform/Net/Http.hpp"
+#include "Platform/Net/Url.hpp"
+#include "Platform/System/Device.hpp"
+#include "Platform/Ui/Dialogs.hpp"
+#include "Services/Online/JsonFields.hpp"
+#include "Services/Persistence/GameDB.hpp"
+#include "Services/Persistence/MeterStore.hpp"
+#include "Services/Util/NetworkUtils.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr int FIRST_ERROR_STATUS = 400;
+constexpr double LARGEST_GRANT = 1e9;
+constexpr Millis INDICATOR_LINGER = 100ms;
+
+Credits grantIn(const Json& reply, const char* name) {
+    return static_cast<Credits>(numberField(reply, name, 0, LARGEST_GRANT).value_or(0));
+}
+
+bool isAccepted(const Json& reply) {
+    const Json& success = fieldOf(reply, "success");
+    return !success.is_null() && success != false;
+}
+
+std::string describe(const VoucherRedeemed& voucher, const Vouchers::Booking& booking) {
+    std::string text;
+    if (voucher.voucherCredits > 0) {
+        text += fmt::format("You have been awarded {} credits, you now have {} credits.",
+                            voucher.voucherCredits, booking.balance);
+    }
+    if (booking.isBonusRaised) {
+        text +=
+            fmt::format(" Your 4h collect has been increased to {} credits.", voucher.voucherCollectBonus);
+    }
+    return !text.empty() ? text
+                         : "You already have the same or higher 4h-collect bonus as awarded by this voucher. "
+                           "This voucher also contained no credits.";
+}
+
+}  // namespace
+
+void Vouchers::redeem(const std::string& code, OnOutcome onOutcome) {
+    const HttpRequest request = NetworkUtils::formPost(
+        "redeem_voucher.php", {{"device_id", urlEscape(Device::getInstance().facts().deviceId)},
+                               {"voucher_code", urlEscape(code)}});
+    Http::getInstance().send(
+        request, scope_.bind([this, code, onOutcome = std::move(onOutcome)](const HttpReply& reply) {
+            takeReply(reply, code, onOutcome);
+            scope_.after(INDICATOR_LINGER, [] { Dialogs::getInstance().setActivityIndicator(false); });
+        }));
+    Dialogs::getInstance().setActivityIndicator(true);
+}
+
+Vouchers::Booking Vouchers::bookVoucher(Credits credits, Credits collectBonus) {
+    return GameDB::getInstance().doInTransaction([&] {
+        MeterStore& meters = MeterStore::getInstance();
+        return Booking{meters.addToCredits(credits), meters.setSafeCollectFreeCredits(collectBonus)};
+    });
+}
+
+void Vouchers::takeReply(const HttpReply& reply, const std::string& code, const OnOutcome& onOutcome) {
+    const Json answer = decodeJson(reply.body);
+    if (reply.error || reply.status >= FIRST_ERROR_STATUS) {
+        onOutcome({false, "Error while communicating with server. Please try again later."});
+    } else if (!answer.is_object()) {
+        onOutcome({false, "Unknown response from the server, please contact the support team."});
+    } else if (isAccepted(answer)) {
+        const VoucherRedeemed voucher{code, grantIn(answer, "credits"), grantIn(answer, "collect_bonus")};
+        const Booking booking = bookVoucher(voucher.voucherCredits, voucher.voucherCollectBonus);
+        onOutcome({true, describe(voucher, booking)});
+        dispatch(voucher);
+    } else if (const auto reason = textField(answer, "reason")) {
+        onOutcome({false, *reason});
+    }
+}
+
+}  // namespace quenzy

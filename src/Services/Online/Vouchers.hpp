@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/Core/Scope.hpp"
+#include "Platform/Net/Transport.hpp"
+#include "Rules/Credits.hpp"
+
+namespace quenzy {
+
+/// Sent once a voucher has been booked.
+struct VoucherRedeemed {
+    std::string voucherCode;
+    Credits voucherCredits;
+    Credits voucherCollectBonus;
+};
+
+/// Has the game server check voucher codes, and books what it grants. It lives as long as the app, so
+/// a voucher that the server has accepted is booked even if the form has been closed meanwhile.
+class Vouchers : public Singleton<Vouchers> {
+public:
+    /// What to tell the player.
+    struct Outcome {
+        bool isSuccess;
+        std::string text;
+    };
+    using OnOutcome = Callback<void(const Outcome&)>;
+
+    struct Booking {
+        Credits balance;
+        bool isBonusRaised;
+    };
+
+    /// Shows the activity indicator until the reply. A refusal without a reason has no outcome.
+    void redeem(const std::string& code, OnOutcome onOutcome);
+    static Booking bookVoucher(Credits credits, Credits collectBonus);
+
+private:
+    static void takeReply(const HttpReply& reply, const std::string& code, const OnOutcome& onOutcome);
+
+    Scope scope_;
+};
+
+}  // namespace quenzy

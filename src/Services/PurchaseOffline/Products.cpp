@@ -1,0 +1,43 @@
+#include "Services/PurchaseOffline/Products.hpp"
+
+#include <algorithm>
+
+#include "Platform/System/Random.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr std::array<Credits, 25> MYSTERY_CREDITS{10000, 10000, 10000,  //
+                                                  20000, 20000, 20000, 20000, 20000, 20000, 20000, 20000,
+                                                  20000,                                                   //
+                                                  30000, 30000, 30000, 30000, 30000, 30000, 30000, 30000,  //
+                                                  40000, 40000, 40000, 40000,                              //
+                                                  50000};
+constexpr int DISCARDED_DRAWS = 4;
+
+}  // namespace
+
+const Product* findProduct(std::string_view productIdentifier) {
+    const auto* const found = std::ranges::find(PRODUCTS, productIdentifier, &Product::productIdentifier);
+    return found != PRODUCTS.end() ? found : nullptr;
+}
+
+Credits calcFreeCredits(Credits amount) {
+    switch (amount) {
+        case 5200: return 1500;
+        case 17500: return 2500;
+        case 75000: return 6000;
+        case 180000: return 11000;
+        case 550000: return 28000;
+        default: return std::ranges::count(MYSTERY_CREDITS, amount) > 0 ? 2500 : 0;
+    }
+}
+
+Credits drawMysteryCredits() {
+    for (int discarded = 0; discarded < DISCARDED_DRAWS; ++discarded) {
+        Random::fraction();
+    }
+    return MYSTERY_CREDITS.at(Random::between(0, MYSTERY_CREDITS.size() - 1));
+}
+
+}  // namespace quenzy
