@@ -57,6 +57,10 @@ void describe(CLI::App& command, Flags& flags) {
         "the environment variable QUENZY_SERVER_CREDENTIAL.");
 }
 
+std::string oneLine(const CLI::App* command, const CLI::Error& error) {
+    return fmt::format("{}: {} (see --help)\n", command->get_name(), error.what());
+}
+
 }  // namespace
 
 WindowSize WindowSize::parse(std::string_view text) {
@@ -65,10 +69,15 @@ WindowSize WindowSize::parse(std::string_view text) {
             parseSide(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
 }
 
-std::variant<Flags, Flags::Exit> Flags::parse(int argc, const char* const* argv) {
+std::variant<Flags, Flags::Exit> Flags::parse(int argc, const char* const* argv,
+                                              const std::function<void(CLI::App&)>& extend) {
     Flags flags;
     CLI::App command("Orvalt Quenzy: eight slot machines, played for credits.", "quenzy");
+    command.failure_message(oneLine);
     describe(command, flags);
+    if (extend) {
+        extend(command);
+    }
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

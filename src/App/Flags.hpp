@@ -1,10 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <variant>
 
 #include "Services/ServerAddress.hpp"
+
+namespace CLI {
+class App;
+}
 
 namespace quenzy {
 
@@ -25,7 +30,9 @@ struct Flags {
         int status;
     };
 
-    static std::variant<Flags, Exit> parse(int argc, const char* const* argv);
+    /// A tool that runs the game gives the command its own name and options in `extend`.
+    static std::variant<Flags, Exit> parse(int argc, const char* const* argv,
+                                           const std::function<void(CLI::App&)>& extend = {});
 
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> configFile;

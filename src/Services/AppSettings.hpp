@@ -22,6 +22,8 @@ struct Maker {
     std::string supportAddress = "support@orvalt.example";
     /// Its first line. The company's name is the second.
     std::string copyright = "Copyright \u00A9 2026";
+
+    friend bool operator==(const Maker&, const Maker&) = default;
 };
 
 /// What the config file can set. Each default works without one.
@@ -39,6 +41,8 @@ struct AppSettings {
 
     /// Rows written under one key are untrusted under another. Never print it.
     std::string checksumKey = "q7Vd2LmXc9RtB4nKz1HsWf6YpJ3aGe8UoN5iTb0MxCvE7rDk2SgZh9AwQl4FyPu6";
+
+    friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };
 
 }  // namespace quenzy

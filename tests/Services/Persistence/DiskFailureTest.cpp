@@ -1,0 +1,124 @@
+#include "Services/Persistence/FailingDisk.hpp"
+#include "Services/Persistence/PersistenceFixture.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using namespace testing;
+
+/// Each test makes the first disk operation fail, then the second, and so on until none is left to fail.
+class DiskFailureTest : private FailingDisk,
+                        public PersistenceFixture,
+                        public WithParamInterface<FailingDisk::Fault> {
+protected:
+    struct Outcome {
+        bool wasStruck;
+        bool hasThrown;
+    };
+
+    Outcome runFailingAt(int step, const std::function<void()>& action) {
+        failAt(step, GetParam());
+        bool hasThrown = false;
+        try {
+            action();
+        } catch (const DbError&) {
+            hasThrown = true;
+        }
+        return {repair(), hasThrown};
+    }
+
+    /// As the next start finds the file, before any store has touched it. Opening checks its soundness.
+    void reopen() {
+        services.emplace();
+        db().open();
+    }
+
+    void layOutOlderVersion() {
+        services.emplace();
+        db().wipeDB();
+        writeDocuments(olderVersionFiles());
+    }
+
+    static std::string allSettings() {
+        return select("SELECT group_concat(name || '=' || value) FROM tbl_setting");
+    }
+
+    static void expectNothingHalfImported() {
+        const std::string meterCount =
+            select("SELECT count(*) FROM tbl_meter WHERE (game, meter) != ('ALL_GAMES', 'GAME_OPENED')");
+        EXPECT_THAT(meterCount, AnyOf("0", "38"));
+        EXPECT_THAT(select("SELECT count(*) FROM tbl_setting"), AnyOf("0", "1", "2", "7"));
+
+        const std::map<std::string, std::string> settingOf{{"device.ini", "registration_information="},
+                                                           {"user.nfo", "leaderboard_user_id="},
+                                                           {"options.ini", "turbo="}};
+        for (const auto& [name, content] : olderVersionFiles()) {
+            const bool isImported = settingOf.contains(name)
+                                        ? allSettings().find(settingOf.at(name)) != std::string::npos
+                                        : meterCount != "0";
+            EXPECT_TRUE(isImported || readDocument(name) == content) << name << " was deleted too early";
+        }
+    }
+
+    /// A purchase, by work that carries on as if nothing had happened when its inner transaction fails.
+    static void bookPurchase(const std::string& orderId) {
+        db().doInTransaction([&] {
+            meters().addToMeter("ALL_GAMES", "TOTAL_IN", 100);
+            try {
+                db().doInTransaction([&] {
+                    PurchaseStore::getInstance().storePurchasedOrder({.orderId = orderId, .product = "pack"});
+                });
+            } catch (const DbError&) {
+            }
+            meters().addToCredits(100);
+        });
+    }
+};
+
+TEST_P(DiskFailureTest, TheFirstStartLosesNothingOfTheOlderVersion) {
+    const auto importedState = [] {
+        db().executeStatement("DELETE FROM tbl_meter WHERE (game, meter) = ('ALL_GAMES', 'GAME_OPENED')");
+        return allMeters() + allSettings();
+    };
+    layOutOlderVersion();
+    restart();
+    const std::string undisturbed = importedState();
+
+    int step = 0;
+    for (bool wasStruck = true; wasStruck && !HasFailure();) {
+        SCOPED_TRACE(++step);
+        layOutOlderVersion();
+        wasStruck = runFailingAt(step, [this] { restart(); }).wasStruck;
+        reopen();
+        expectNothingHalfImported();
+
+        restart();
+        EXPECT_TRUE(meters().isAllMetersTrusted());
+        EXPECT_EQ(importedState(), undisturbed);
+    }
+    EXPECT_GT(step, 50);
+}
+
+TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
+    restart();
+    int step = 0;
+    for (bool wasStruck = true; wasStruck && !HasFailure();) {
+        SCOPED_TRACE(++step);
+        const std::string orderId = std::to_string(step);
+        const Outcome outcome = runFailingAt(step, [&] { bookPurchase(orderId); });
+        wasStruck = outcome.wasStruck;
+
+        restart();
+        const Credits bought = 100 * std::stoi(select("SELECT count(*) FROM tbl_purchase"));
+        EXPECT_EQ(meters().getMeter("ALL_GAMES", "TOTAL_IN"), bought);
+        EXPECT_EQ(meters().getCredits(), 10'000 + bought);
+        EXPECT_EQ(PurchaseStore::getInstance().isKnownOrderId(orderId), !outcome.hasThrown);
+        EXPECT_TRUE(meters().isAllMetersTrusted());
+    }
+    EXPECT_GT(step, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiskFailureTest, Values(FailingDisk::Fault::Passing, FailingDisk::Fault::Lasting));
+
+}  // namespace
+}  // namespace quenzy::test

@@ -1,0 +1,172 @@
+#include <sqlite3.h>
+
+#include "Platform/System/Digest.hpp"
+#include "Services/Persistence/PersistenceFixture.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using namespace testing;
+
+auto throwsDbError(const std::string& text) {
+    return ThrowsMessage<DbError>(StrEq("GameDB: " + text));
+}
+
+class GameDBTest : public PersistenceFixture {
+protected:
+    GameDBTest() { db().open(); }
+
+    static void insert(const std::string& name) {
+        db().executeStatement({"INSERT INTO tbl_setting (name) VALUES (:name)", {{"name", name}}});
+    }
+
+    static std::string inserted() { return select("SELECT group_concat(name) FROM tbl_setting"); }
+
+    /// Another process's hold on the file.
+    static auto lockFile(const char* sql) {
+        sqlite3* other = nullptr;
+        sqlite3_open(Files::getInstance().pathOf({"data.db", Folder::Documents}).c_str(), &other);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        return std::unique_ptr<sqlite3, decltype(&sqlite3_close)>(other, sqlite3_close);
+    }
+};
+
+TEST_F(GameDBTest, CreatesTheSchemaOnceAndLeavesANewerOneAlone) {
+    db().open();
+    EXPECT_THAT(platform.device().console,
+                ElementsAre("GameDB: Schema upgrade from 0...", "GameDB: Upgraded to schema version 1",
+                            "GameDB: is at schema version 1"));
+    EXPECT_EQ(select("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"),
+              "tbl_meter,tbl_purchase,tbl_setting");
+    EXPECT_EQ(select("PRAGMA synchronous"), "3");
+
+    db().executeStatement("PRAGMA user_version=7");
+    db().close();
+    db().open();
+    EXPECT_EQ(platform.device().console.back(), "GameDB: is at schema version 7");
+}
+
+TEST_F(GameDBTest, BindsByNameAndReadsBackByType) {
+    const std::string awkward("'; DROP TABLE tbl_meter; --\0x", 29);
+    const Query query("SELECT :yes AS yes, :no AS no, :null AS gone, :real AS real, :text AS text",
+                      {{"yes", true},
+                       {"no", false},
+                       {"null", GameDB::DB_NULL},
+                       {"real", 0.5},
+                       {"text", awkward},
+                       {"spare", 1}});
+    EXPECT_THAT(db().selectRowsAsTable(query),
+                ElementsAre(DbRow{{"yes", 1}, {"no", 0}, {"real", 0.5}, {"text", awkward}}));
+    EXPECT_EQ(select("VALUES (1, 2), (3, 4)"), "3");
+    EXPECT_EQ(select("SELECT :unbound"), "nil");
+    EXPECT_EQ(select("SELECT 1 WHERE 0"), "no row");
+}
+
+TEST_F(GameDBTest, NamesWhatWentWrong) {
+    EXPECT_THAT(
+        [] {
+            select({"SELECT :a, :b", {{"a", 1}}});
+        },
+        throwsDbError("Missing parameter b for query: SELECT :a, :b"));
+    EXPECT_THAT([] { select("SELECT * FROM nowhere"); },
+                throwsDbError("SQL Error 1: no such table: nowhere"));
+    EXPECT_THAT([] { db().executeStatement("SELECT 1"); },
+                throwsDbError("SQL Error 100: another row available"));
+
+    insert("a");
+    const auto lock = lockFile("BEGIN EXCLUSIVE");
+    EXPECT_THAT([] { db().selectRowsAsTable("SELECT * FROM tbl_setting"); },
+                throwsDbError("SQLite Database was busy after ten attempts for: SELECT * FROM tbl_setting"));
+    EXPECT_THAT(inserted, throwsDbError("SQL Error 5: database is locked"));
+
+    db().close();
+    EXPECT_THAT(inserted, throwsDbError("The database is not open"));
+}
+
+TEST_F(GameDBTest, AnErrorAtAnyDepthUndoesTheOutermostTransaction) {
+    const auto failingInnerWork = [] {
+        db().doInTransaction([] {
+            insert("inner");
+            throw std::runtime_error("inner error");
+        });
+    };
+    EXPECT_THAT([&] { db().doInTransaction(failingInnerWork); },
+                ThrowsMessage<std::runtime_error>("inner error"));
+
+    const int answer = db().doInTransaction([&] {
+        insert("before");
+        EXPECT_ANY_THROW(failingInnerWork());
+        insert("after");
+        return 5;
+    });
+    EXPECT_EQ(answer, 5);
+
+    db().doInTransaction([] { db().doInTransaction([] { insert("kept"); }); });
+    EXPECT_EQ(inserted(), "kept");
+    EXPECT_THAT(errorReports(platform), IsEmpty());
+}
+
+TEST_F(GameDBTest, AFailedCommitIsReportedUndoneAndThrown) {
+    auto reader = lockFile("BEGIN; SELECT * FROM tbl_setting");
+    EXPECT_THAT([] { db().doInTransaction([] { insert("lost"); }); },
+                throwsDbError("SQL Error 5: database is locked"));
+    EXPECT_THAT(errorReports(platform),
+                ElementsAre("Failed COMMIT of transaction: GameDB: SQL Error 5: database is locked"));
+
+    reader.reset();
+    db().doInTransaction([] { insert("kept"); });
+    EXPECT_EQ(inserted(), "kept");
+}
+
+TEST_F(GameDBTest, WipesOnlyWhileClosed) {
+    insert("a");
+    EXPECT_THAT([] { db().wipeDB(); }, ThrowsMessage<std::logic_error>("Cannot wipe DB while DB is open."));
+    db().close();
+    db().wipeDB();
+    EXPECT_THAT(documentNames(), IsEmpty());
+}
+
+TEST_F(GameDBTest, SpellsTheChecksumTextAsStoredFilesExpect) {
+    const std::pair<std::vector<std::optional<DbValue>>, std::string> cases[] = {
+        {{"ALL_GAMES", "CREDITS", 10'000}, ":1:ALL_GAMES:2:CREDITS:3:10000"},
+        {{"name", std::nullopt, "unreached"}, ":1:name"},
+        {{DbValue(GameDB::DB_NULL), true, false}, ":1:nil:2:true:3:false"},
+        {{0.5, -3.0, 0.0001, 0.00001}, ":1:0.5:2:-3:3:0.0001:4:1e-05"},
+        {{99'999'999'999'999, 1'000'000'000'000'000, 123'456'789'012'346},
+         ":1:99999999999999:2:1e+15:3:1.2345678901235e+14"},
+    };
+    // Changing the default key would turn every player's meters untrusted.
+    const std::string start = "@q7Vd2LmXc9RtB4nKz1HsWf6YpJ3aGe8UoN5iTb0MxCvE7rDk2SgZh9AwQl4FyPu6@";
+    for (const auto& [values, text] : cases) {
+        EXPECT_EQ(db().generateAntiTamperChecksum(values), sha1(start + text)) << text;
+    }
+}
+
+TEST_F(GameDBTest, RefusesADamagedFileAndLeavesItAsItIs) {
+    constexpr std::size_t PAGE = 4096;
+    constexpr std::size_t USER_VERSION_OFFSET = 60;
+    restart();
+    db().close();
+    const std::string sound = readDocument("data.db").value();
+
+    std::vector<std::string> damaged{"this is no database",
+                                     std::string(sound).replace(USER_VERSION_OFFSET, 1, "\xff")};
+    for (const std::size_t size : {0UL, 1UL, 99UL, PAGE, sound.size() / 2, sound.size() - 1}) {
+        damaged.push_back(sound.substr(0, size));
+    }
+    for (std::size_t page = 0; page < sound.size(); page += PAGE) {
+        damaged.push_back(std::string(sound).replace(page, PAGE, PAGE, '\0'));
+    }
+    // The index no longer finds the balance, which would pass for a first start.
+    damaged.push_back(std::string(sound).replace(sound.rfind("CREDITS"), 7, "CREDITZ"));
+
+    for (std::size_t index = 0; index < damaged.size(); ++index) {
+        writeDocuments({{"data.db", damaged[index]}});
+        EXPECT_THROW(restart(), DbError) << "case " << index;
+        EXPECT_FALSE(db().isOpen()) << "case " << index;
+        EXPECT_TRUE(readDocument("data.db") == damaged[index]) << "case " << index;
+    }
+}
+
+}  // namespace
+}  // namespace quenzy::test
