@@ -45,9 +45,12 @@ void App::listen() {
 
 void App::launch(const FirstScreen& firstScreen) {
     services_.startStores();
+    Leaderboard::init();
+    PromotionsManager::getInstance().startUpdateData();
     if (firstScreen) {
         firstScreen_ = firstScreen();
     }
+    Leaderboard::startUpdate();
 }
 
 }  // namespace quenzy

@@ -45,6 +45,14 @@ TEST_F(StartUpTest, CountsEveryStartAndPrintsNoSecret) {
     EXPECT_FALSE(platform.device().hasPrinted("Cleaning up"));
 }
 
+TEST_F(StartUpTest, AsksForThePromotionsBeforeTheFirstScreenAndReportsTheBalanceAfterIt) {
+    const auto& requests = platform.network().requests();
+    start([&](Scope&) {
+        EXPECT_THAT(requests, ElementsAre(Field(&HttpRequest::url, HasSubstr("/promotions.json"))));
+    });
+    EXPECT_THAT(requests, ElementsAre(_, Field(&HttpRequest::url, HasSubstr("/report_leaderboard.php"))));
+}
+
 TEST_F(StartUpTest, DeletesWhatWasOnceDownloadedOfOstrevin) {
     writeDocuments({{"Ostrevin.ini", ""},
                     {"Ostrevin_Splash_DL.png", ""},
