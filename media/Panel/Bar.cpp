@@ -1,22 +1,13 @@
 // The bar along the bottom of the game page, and the selector that slides up from behind it.
 
+#include "BarLook.hpp"
 #include "Panel.hpp"
 
 namespace quenzy::baker {
 namespace {
 
-constexpr int HEIGHT = 80;
-constexpr double RAIL = 4;
-constexpr double LABEL_Y = 23;
 constexpr double WELL_TOP = 9;
 constexpr double WELL_HEIGHT = 66;
-
-/// A length of the bar. It is shaded from top to bottom only, so that the lengths join without a seam.
-Image segment(int width) {
-    Image image(width, HEIGHT, STEEL);
-    image.fill(Box{0, RAIL, width, 4}, Paint::vertical({{0, BLACK.faded(0.6)}, {1, CLEAR}}));
-    return image.fill(Box{0, 0, width, RAIL}, GOLD);
-}
 
 /// A length of the bar with a display sunk into it, lit from below.
 Image display(int width, double left, double right, const Paint& rim, Color light) {
@@ -25,11 +16,6 @@ Image display(int width, double left, double right, const Paint& rim, Color ligh
     glow(well, Box::around({size.width / 2, size.height}, {size.width * 1.1, 70}), light, Blend::Atop);
     well.fill(Path::rounded({4, 4, size.width - 8, 21}, 7), GLOSS.faded(0.2));
     return segment(width).paste(well, {left, WELL_TOP});
-}
-
-void label(Image& image, std::string_view words, double x, double tracking = 1.5) {
-    write(image, words, {x, LABEL_Y},
-          {.size = 15, .face = Paint::vertical({{0, 0xFFF3B0}, {1, 0xFFC53A}}), .tracking = tracking});
 }
 
 /// A display that only tells something.
@@ -76,16 +62,6 @@ Image winField() {
     return image;
 }
 
-Lettering buttonLettering(double size, Color edge) {
-    return {.size = size,
-            .face = PEARL,
-            .edge = edge,
-            .edgeWidth = size / 16,
-            .depth = size / 20,
-            .shadow = Shadow{.blur = 1.5, .offset = {0, 1.5}},
-            .tracking = size / 40};
-}
-
 Image spinButton(bool pressed) {
     Image image = segment(140);
     image.paste(button({138, 75}, "", {.radius = 24, .pressed = pressed}), {0, 6});
@@ -109,12 +85,9 @@ Image maxBetButton() {
     return image;
 }
 
-/// A tab that stands on the bar, with a picture to the left of its label.
+/// A tab with a picture to the left of its label.
 Image selectorButton(std::string_view words, const Paint& face, Color edge, const Image& picture) {
-    Image image(345, HEIGHT);
-    // Its lower corners lie beyond the picture.
-    image.paste(plate({339, 100}, {.face = face, .rimWidth = 4, .radius = 24, .sunken = 0.3}), {3, 3});
-    image.fill(Path::rounded({12, 10, 321, 30}, 15), GLOSS.faded(0.7));
+    Image image = tab(345, face, 0.7);
     image.draw(picture.shadowed(), {54, 44});
     write(image, words, {208, 44}, buttonLettering(42, edge).within(226));
     return image;
