@@ -1,0 +1,266 @@
+#include "Engine/GameCore/GenericStateMachine.hpp"
+
+#include <stdexcept>
+
+#include "Engine/GameCore/GameUiMessage.hpp"
+#include "Platform/Audio/Audio.hpp"
+#include "Platform/Core/Notices.hpp"
+#include "Platform/Ui/Dialogs.hpp"
+#include "Services/ResourceLoader/ContentEvents.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr int OK_BUTTON = 1;
+
+}  // namespace
+
+GenericStateMachine::GenericStateMachine(TitleSetup setup, const Rect& barGround)
+    : options_(setup.options),
+      gameCoreRes_(setup.gameCoreRes),
+      rules_(std::move(setup.rules)),
+      meters_(std::move(setup.activeMachineData.name)),
+      pages_(symbols(), barGround),
+      reels_(symbols(), *rules_.reelLogic, verticalScroll(), gameCoreRes_, options_,
+             {.numberOfScatter = rules_.numberOfScatter, .isRLGame = rules_.paysBothWays}),
+      doubleUp_(gameCoreRes_, options_),
+      wintable_(backgroundDG(), symbols(), *rules_.wintableDefinition) {
+    wintable_.updateBet(winline_, linebet_);
+    wintable_.setInvisible();
+    addTransitions();
+    listen();
+    Audio::getInstance().stopAll();
+    if (options_.sound) {
+        welcomeSound_.emplace(symbols());
+    }
+}
+
+void GenericStateMachine::addDoubleUpToPage() {
+    verticalScroll().add(doubleUp_.getDG(), Layer::doubleUp);
+}
+
+void GenericStateMachine::listen() {
+    scope_.listen<SetWintableTextVisible>(
+        [this](const SetWintableTextVisible& event) { setWintableTextVisible(event.value); });
+    if (options_.shake2spin) {
+        scope_.listen<DeviceShaken>([this] { gameUi().forceSpinButton(); });
+    }
+}
+
+void GenericStateMachine::setWintableTextVisible(bool visible) {
+    pages_.setRulesVisible(visible);
+    if (visible) {
+        wintable_.setVisible();
+    } else {
+        wintable_.setInvisible();
+    }
+}
+
+void GenericStateMachine::popUpQuitGame() {
+    const auto answered = [this](std::optional<int> button) {
+        if (button == OK_BUTTON) {
+            dispatch(SetActiveSplashScreen{});
+        } else {
+            enter(State::INIT);
+        }
+    };
+    Dialogs::getInstance().showAlert({"Quit game", "Return to main menu?", {"OK", "Cancel"}},
+                                     scope_.bind(answered));
+}
+
+// Hooks.
+
+void GenericStateMachine::showWinBonusGame(const BonusResult& /*award*/) {
+    throw std::logic_error("GenericStateMachine:showWinBonusGame()");
+}
+
+void GenericStateMachine::spinReelsFeatureGame(const GameResult& /*result*/) {
+    throw std::logic_error("GenericStateMachine:spinReelsFeatureGame()");
+}
+
+void GenericStateMachine::spinButtonPressedBonusGame() {
+    throw std::logic_error("GenericStateMachine:spinButtonPressedBonusGame()");
+}
+
+void GenericStateMachine::checkForAdditionalAnimation() {
+    throw std::logic_error("GenericStateMachine:checkForAdditionalAnimation()");
+}
+
+void GenericStateMachine::cancelAdditionalAnimation() {
+    throw std::logic_error("GenericStateMachine:cancelAdditionalAnimation()");
+}
+
+// Events and conditions.
+
+Trigger GenericStateMachine::touchToSpin() const {
+    return when(GameUiMessage::Id::bgSpin, [this] { return options_.touch2spin; });
+}
+
+Trigger GenericStateMachine::spinOrTouch() const {
+    return anyOf(GameUiMessage::Id::spin, touchToSpin());
+}
+
+Trigger::Condition GenericStateMachine::hasWin() const {
+    return [this] { return !gameResult_.entries.empty(); };
+}
+
+Trigger::Condition GenericStateMachine::hasNoWin() const {
+    return std::not_fn(hasWin());
+}
+
+Trigger::Condition GenericStateMachine::isOnLastEntry() const {
+    return [this] { return entriesShown_ == gameResult_.entries.size(); };
+}
+
+Trigger::Condition GenericStateMachine::hasBonus() {
+    return [this] { return checkForBonusGame(); };
+}
+
+Trigger::Condition GenericStateMachine::doublesOverLimit() {
+    return [this] { return hasDoubleUpLimitExceeded(2 * win()); };
+}
+
+// The bet, the spin and the presentation of its wins.
+
+void GenericStateMachine::updateBet(int winline, Credits linebet) {
+    winline_ = winline;
+    linebet_ = linebet;
+    wintable_.updateBet(winline_, linebet_);
+}
+
+void GenericStateMachine::prepareSpinReels() {
+    gameUi().clearWinlines();
+    wintable_.clearWin();
+    gameUi().checkCredits();
+}
+
+void GenericStateMachine::setGameResult(GameResult result) {
+    gameResult_ = std::move(result);
+    entriesShown_ = 0;
+}
+
+void GenericStateMachine::startPresentation() {
+    gameUi().clearWinlines();
+    animator().loadWinlines();
+}
+
+void GenericStateMachine::showWinline() {
+    ++entriesShown_;
+    if (currentEntry().isScatter()) {
+        animator().showWinScatter(currentEntry(), gameResult_);
+    } else {
+        animator().showWinline(currentEntry(), gameResult_);
+    }
+}
+
+void GenericStateMachine::animateSymbols() {
+    gameUi().showWinlineNumber(currentEntry().winline);
+    animator().animateSymbols(gameResult_);
+}
+
+void GenericStateMachine::cancelAnimations() {
+    animator().cancelAnimation();
+    cancelAdditionalAnimation();
+}
+
+// The choice.
+
+void GenericStateMachine::offerChoices() {
+    gameUi().setDoubleUpButtonVisibility(!hasDoubleUpLimitExceeded(win()));
+    gameUi().showSelector();
+}
+
+void GenericStateMachine::collectWin() {
+    meters_.bookWin(win());
+    gameUi().collectWin();
+}
+
+void GenericStateMachine::collectAndClear() {
+    gameUi().clearWinlines();
+    wintable_.clearWin();
+    collectWin();
+}
+
+void GenericStateMachine::collectAndPrepareToSpinReels() {
+    gameUi().hideSelector();
+    collectAndClear();
+}
+
+// The gamble.
+
+void GenericStateMachine::openDoubleUp() {
+    gameUi().hideSelector();
+    gameUi().clearWinlines();
+    wintable_.clearWin();
+    doubleUp_.open();
+}
+
+void GenericStateMachine::turnCard(const DoubleUpResult& card) {
+    if (card.doubleUpWin > 0) {
+        enter(State::WIN_DU);
+        doubleUp_.showWinCard();
+    } else {
+        enter(State::LOOSE_DU);
+        doubleUp_.showLooseCard();
+    }
+}
+
+void GenericStateMachine::showGambleWin(Credits win) {
+    gameUi().setCreditsAnimated(win);
+    doubleUp_.setNextWinAnimated(2 * win);
+}
+
+/// The statistics count the smaller half, which stays at stake, and not the one that is taken.
+void GenericStateMachine::bookHalfLeft() {
+    if (const Credits left = win() / 2; left > 0) {
+        meters_.bookWin(left);
+    }
+}
+
+// Bonus and feature games.
+
+void GenericStateMachine::startBonusGame() {
+    gameUi().dimButtons(DIM::ALL);
+    bonusGame()->start();
+}
+
+void GenericStateMachine::restartBonusGame() {
+    bonusGame()->setRetrigger(true);
+    startBonusGame();
+}
+
+void GenericStateMachine::showChoicesFG() {
+    enter(State::SHOW_CHOICES_FG);
+    if (!gameUi().isAutoPlay()) {
+        offerChoices();
+    }
+    gameUi().triggerAutoPlay();
+}
+
+void GenericStateMachine::gotoWinFeatureGame() {
+    enter(State::WIN_FEATURE_GAME);
+    animator().hideWinline();
+    takeFeatureWin(CashOut::Audible);
+}
+
+Credits GenericStateMachine::takeFeatureWin(CashOut cashOut) {
+    const Credits taken = gameUi().takeWinFeatureGame(soundOf(cashOut));
+    featureGame()->takeFeatureWin(taken);
+    return taken;
+}
+
+void GenericStateMachine::clearFeatureWin() {
+    animator().deleteWinlines();
+    gameUi().hideSelector();
+    gameUi().clearWinlines();
+    wintable_.clearWin();
+}
+
+GamePanel::SoundName GenericStateMachine::soundOf(CashOut cashOut) const {
+    if (cashOut == CashOut::Silent) {
+        return std::nullopt;
+    }
+    return symbols().featureGame.audio("audioCashOut");
+}
+
+}  // namespace quenzy

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "Engine/DoubleUp/DoubleUp.hpp"
+#include "Engine/GameCore/BonusGame.hpp"
+#include "Engine/GameCore/FeatureGame.hpp"
+#include "Engine/GameCore/GamePanel.hpp"
+#include "Engine/GameCore/ServerConnector.hpp"
+#include "Engine/GameCore/StateMachine.hpp"
+#include "Engine/GameCore/TitleMeters.hpp"
+#include "Engine/GameCore/TitlePages.hpp"
+#include "Engine/GameCore/TitleSetup.hpp"
+#include "Engine/GameCore/WelcomeSound.hpp"
+#include "Engine/GameCore/WinPresentation.hpp"
+#include "Engine/GameCore/WintableDisplay.hpp"
+#include "Engine/Reels/ReelHandlerMath.hpp"
+#include "Rules/DoubleUpLogic.hpp"
+
+namespace quenzy {
+
+/// The base of every title. It builds from the title's data the parts that all titles share, and alone
+/// changes the state of the game: each part does one thing when asked and reports back by a message.
+///
+/// Its transitions are in GenericStateMachineTables.cpp. A title adds rows of its own with `on`, for
+/// its bonus game or in place of the engine's. Most titles derive from `FiveReelTitle`.
+class GenericStateMachine : public StateMachine {
+public:
+    /// A win above this is not gambled.
+    static constexpr Credits DOUBLE_UP_LIMIT = 100'000;
+
+    static bool hasDoubleUpLimitExceeded(Credits amount) { return amount > DOUBLE_UP_LIMIT; }
+
+    const std::shared_ptr<Group>& getDG() const { return pages_.getDG(); }
+    Sequence slideOut() { return pages_.slideOut(); }
+    void saveCreditsToDisk() { gameUi().saveCreditsToDisk(); }
+
+    const TitleRules& rules() const { return rules_; }
+    /// Of the latest spin.
+    const GameResult& gameResult() const { return gameResult_; }
+    virtual GamePanel& gameUi() = 0;
+
+protected:
+    enum class CashOut { Audible, Silent };
+
+    explicit GenericStateMachine(TitleSetup setup, const Rect& barGround = TitlePages::BAR_GROUND);
+    /// A title calls this once it has built its panel, which the gamble screen must cover.
+    void addDoubleUpToPage();
+
+    // What a title supplies, besides its panel.
+
+    virtual WinPresentation& animator() = 0;
+    /// Null in a title without one, whose spins then trigger nothing.
+    virtual BonusGame* bonusGame() { return nullptr; }
+    /// Null unless feature games are running. While they are, wins are taken into their total.
+    virtual FeatureGame* featureGame() { return nullptr; }
+
+    // Hooks. Each throws std::logic_error in a title that reaches it without supplying it.
+
+    /// Shows the award. The state is SHOW_WIN_BG, and the spin's trigger is used up.
+    virtual void showWinBonusGame(const BonusResult& award);
+    /// Starts the reels. The state is SPIN_REELS_FG, the result is stored and the paytable is cleared.
+    virtual void spinReelsFeatureGame(const GameResult& result);
+    virtual void spinButtonPressedBonusGame();
+    /// The symbols of a regular spin's biggest win have begun to move.
+    virtual void checkForAdditionalAnimation();
+    /// The player has cut a symbol animation short.
+    virtual void cancelAdditionalAnimation();
+
+    // A title may put a step of its own in front of these two ends of a feature win's presentation.
+
+    /// It has run out: enters SHOW_CHOICES_FG.
+    virtual void showChoicesFG();
+    /// It was cut short: enters WIN_FEATURE_GAME and takes the win.
+    virtual void gotoWinFeatureGame();
+
+    // The parts.
+
+    const OptionSettings& options() const { return options_; }
+    const GameCoreRes& gameCoreRes() const { return gameCoreRes_; }
+    const SymbolSet& symbols() const { return *rules_.symbols; }
+    VerticalScroll& verticalScroll() { return pages_.verticalScroll(); }
+    Group& backgroundDG() const { return pages_.backgroundDG(); }
+    Group& effectsDG() const { return pages_.effectsDG(); }
+    ReelHandlerMath& reels() { return reels_; }
+    DoubleUp& doubleUp() { return doubleUp_; }
+    WintableDisplay& wintable() { return wintable_; }
+    const ServerConnector& serverConnector() const { return serverConnector_; }
+
+    // Questions, and the same as columns of a transition.
+
+    int winline() const { return winline_; }
+    Credits linebet() const { return linebet_; }
+    /// What the win meter shows.
+    Credits win() { return gameUi().getWinCredits(); }
+    /// The entry of the result that was shown last.
+    const WinEntry& currentEntry() const { return gameResult_.entries.at(entriesShown_ - 1); }
+    bool checkForBonusGame() { return bonusGame() != nullptr && gameResult_.bonusTrigger; }
+    bool checkBonusGameSpecialGame() { return checkForBonusGame() && bonusGame()->isInPlace(); }
+
+    /// A tap on the reels while the option makes it a spin.
+    Trigger touchToSpin() const;
+    Trigger spinOrTouch() const;
+    Trigger::Condition hasWin() const;
+    Trigger::Condition hasNoWin() const;
+    Trigger::Condition isOnLastEntry() const;
+
+    // Steps.
+
+    void updateBet(int winline, Credits linebet);
+    /// Moves on to the result's next entry and shows it.
+    void showWinline();
+    /// Brings up the selector, with its double-up button if the win may be gambled.
+    void offerChoices();
+    void openDoubleUp();
+    /// Books the win and sends it on its way to the credits.
+    void collectWin();
+    /// Hands the win to the feature game, unbooked, and answers it.
+    Credits takeFeatureWin(CashOut cashOut);
+
+private:
+    void listen();
+    void setWintableTextVisible(bool visible);
+    void popUpQuitGame();
+
+    void addTransitions();
+    void addBetTransitions();
+    void addShopTransitions();
+    void addSpinTransitions();
+    void addLineTransitions(State ready, State active);
+    void addAnimationTransitions();
+    void addChoiceTransitions();
+    void addCardTransitions();
+    void addGambleEndTransitions();
+    void addBonusTransitions();
+    void addFeatureSpinTransitions();
+    void addFeatureAnimationTransitions();
+    void addFeatureChoiceTransitions();
+    void addFeatureGambleTransitions();
+
+    Trigger::Condition hasBonus();
+    Trigger::Condition doublesOverLimit();
+    GamePanel::SoundName soundOf(CashOut cashOut) const;
+
+    void prepareSpinReels();
+    void setGameResult(GameResult result);
+    void startPresentation();
+    void animateSymbols();
+    void cancelAnimations();
+    void collectAndClear();
+    void collectAndPrepareToSpinReels();
+    void turnCard(const DoubleUpResult& card);
+    void showGambleWin(Credits win);
+    void bookHalfLeft();
+    void clearFeatureWin();
+    void startBonusGame();
+    void restartBonusGame();
+
+    const OptionSettings& options_;
+    const GameCoreRes& gameCoreRes_;
+    const TitleRules rules_;
+    const TitleMeters meters_;
+    const ServerConnector serverConnector_{rules_};
+
+    int winline_ = rules_.betting.winlines;
+    Credits linebet_ = rules_.betting.linebet;
+    GameResult gameResult_;
+    std::size_t entriesShown_ = 0;
+
+    TitlePages pages_;
+    ReelHandlerMath reels_;
+    DoubleUp doubleUp_;
+    WintableDisplay wintable_;
+    std::optional<WelcomeSound> welcomeSound_;
+    Scope scope_;
+};
+
+}  // namespace quenzy

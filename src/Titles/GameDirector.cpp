@@ -1,0 +1,99 @@
+#include "Titles/GameDirector.hpp"
+
+#include "Engine/GameCore/GenericStateMachine.hpp"
+#include "Platform/Audio/Audio.hpp"
+#include "Platform/System/Device.hpp"
+#include "Services/Persistence/MeterStore.hpp"
+#include "Services/ResourceLoader/ContentEvents.hpp"
+#include "Titles/Data/TitleData.hpp"
+#include "Titles/TitleList.hpp"
+
+namespace quenzy {
+namespace {
+
+/// A resume after more processor time than this counts as another opening of the app.
+constexpr double LONG_ABSENCE_SECONDS = 120;
+
+void countOpening(std::string_view key) {
+    MeterStore::getInstance().addToMeter(key, MeterStore::METER_GAME_OPENED, 1);
+}
+
+}  // namespace
+
+GameDirector::GameDirector(VerifyContent verifyContent) : verifyContent_(std::move(verifyContent)) {
+    scope_.listen<AppSuspended>([this] { onSuspend(); });
+    scope_.listen<AppResumed>([this] { onResume(); });
+    scope_.listen<AppExiting>([this] { onExit(); });
+}
+
+GameDirector::~GameDirector() = default;
+
+void GameDirector::load(const ActiveMachineData& activeMachine, const OptionSettings& options,
+                        const GameCoreRes& gameCoreRes, const std::shared_ptr<Node>& loadingText) {
+    const TitleData& data = titleData(activeMachine.name);
+    const auto buildTitle = [=, this, &data, &options, &gameCoreRes] {
+        build({options, gameCoreRes, activeMachine, data.makeRules()});
+        if (loadingText) {
+            loadingText->setVisible(false);
+        }
+    };
+    const TitleRules rules = data.makeRules();
+    if (rules.symbols->baseDir == ContentDir::Resources) {
+        buildTitle();
+        return;
+    }
+    awaitContent(buildTitle);
+    verifyContent_(*rules.symbols);
+}
+
+void GameDirector::awaitContent(const std::function<void()>& build) {
+    pendingLoad_.cancelAll();
+    pendingLoad_.listen<SetActiveSplashScreen>([this] { pendingLoad_.cancelAll(); });
+    pendingLoad_.listen<LoadingComplete>([this, build] {
+        pendingLoad_.cancelAll();
+        build();
+    });
+}
+
+void GameDirector::build(TitleSetup setup) {
+    const PlayableTitle& title = playableTitle(setup.activeMachineData.name);
+    dropMachine();  // two titles would answer each other's messages
+    machine_ = title.build(std::move(setup));
+    countOpening(title.key);
+}
+
+void GameDirector::destroyMachine() {
+    if (machine_) {
+        machine_->slideOut().then([this] { dropMachine(); });
+    }
+}
+
+void GameDirector::dropMachine() {
+    if (const auto machine = std::move(machine_)) {
+        machine->saveCreditsToDisk();
+    }
+}
+
+void GameDirector::onSuspend() {
+    Audio::getInstance().stopAll();
+    if (machine_) {
+        machine_->saveCreditsToDisk();
+    }
+    lastSuspendedTimestamp_ = Device::getInstance().processorSeconds();
+}
+
+void GameDirector::onResume() {
+    const double now = Device::getInstance().processorSeconds();
+    if (!lastSuspendedTimestamp_ || now - *lastSuspendedTimestamp_ > LONG_ABSENCE_SECONDS) {
+        countOpening(MeterStore::GAME_MACHINE);
+    }
+}
+
+void GameDirector::onExit() {
+    if (machine_) {
+        machine_->saveCreditsToDisk();
+        Audio::getInstance().stopAll();
+    }
+}
+
+}  // namespace quenzy

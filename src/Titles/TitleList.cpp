@@ -1,0 +1,35 @@
+#include "Titles/TitleList.hpp"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "Titles/Chezzaro/Chezzaro.hpp"
+
+namespace quenzy {
+namespace {
+
+template <typename Title>
+std::unique_ptr<GenericStateMachine> build(TitleSetup setup) {
+    return std::make_unique<Title>(std::move(setup));
+}
+
+constexpr std::array TITLES{
+    PlayableTitle{"chezzaro", build<Chezzaro>},
+};
+
+}  // namespace
+
+std::span<const PlayableTitle> playableTitles() {
+    return TITLES;
+}
+
+const PlayableTitle& playableTitle(std::string_view key) {
+    const auto* const found = std::ranges::find(TITLES, key, &PlayableTitle::key);
+    if (found == TITLES.end()) {
+        throw std::invalid_argument("unknown title \"" + std::string(key) + '"');
+    }
+    return *found;
+}
+
+}  // namespace quenzy
