@@ -24,11 +24,12 @@ bool clicks(const Node& node, const Button& button, const Touch& touch) {
 Handle addButton(Scope& scope, Node& node, Button button) {
     // The listener belongs to the node, so it cannot outlive it.
     return scope.onTouch(node, [&node, button = std::move(button)](const Touch& touch) {
-        if (touch.phase == TouchPhase::began) {
+        const bool isEnabled = !button.isEnabled || button.isEnabled();
+        if (touch.phase == TouchPhase::began && isEnabled) {
             showPressed(node, button, true);
         } else if (touch.isOver()) {
             showPressed(node, button, false);
-            if (button.onClick && clicks(node, button, touch)) {
+            if (isEnabled && button.onClick && clicks(node, button, touch)) {
                 button.onClick();
             }
         }

@@ -16,6 +16,8 @@ struct Button {
     std::function<void()> onRelease;
     /// The touch has ended within the object's stage bounds, edges included.
     std::function<void()> onClick;
+    /// While this answers false, the object takes its touches and does nothing with them.
+    std::function<bool()> isEnabled;
     /// Whether the object is at `PRESSED_ALPHA` while pressed, and at 1 afterwards.
     bool dims = true;
     /// Whether a touch that the system cancels within the bounds clicks too.
