@@ -1,0 +1,67 @@
+#include "Lobby/SplashScreen/CollectButton.hpp"
+
+#include <fmt/format.h>
+
+#include "Platform/Scene/Image.hpp"
+#include "Platform/System/Device.hpp"
+#include "Services/Persistence/MeterStore.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr Vec2 CENTRE{400, 565};
+constexpr TextStyle COUNTDOWN_STYLE{.font = Font::HelveticaBold, .size = 20, .embossed = true};
+constexpr Millis TICK_TIME = 1000ms;
+constexpr Millis PULSE_TIME = 300ms;
+constexpr float PULSE_SCALE = 1.1F;
+
+/// Whole days, which only a clock that was set back can bring, are not shown.
+std::string clockText(std::chrono::seconds left) {
+    const std::chrono::hh_mm_ss time(left % std::chrono::days(1));
+    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
+                       time.seconds().count());
+}
+
+}  // namespace
+
+CollectButton::CollectButton(Group& parent, const GameCoreFiles& gameCoreRes) {
+    parent.make<Image>(gameCoreRes.splashScreen.buttonCollectRed)->setPosition(CENTRE);
+    face_ = parent.make<Group>();
+    face_->setPosition(CENTRE);
+    green_ = face_->make<Image>(gameCoreRes.splashScreen.buttonCollectGreen);
+    green_->setPosition({});
+    green_->setVisible(false);
+    countdownText_ = face_->make<Text>("", COUNTDOWN_STYLE);
+    countdownText_->setPosition({});
+}
+
+void CollectButton::startCountdown() {
+    timestamp_ = MeterStore::getInstance().getCollectTimestamp();
+    stopPulsing();
+    scope_.every(TICK_TIME, [this] { tick(); });
+    tick();
+}
+
+void CollectButton::tick() {
+    const std::int64_t now = Device::getInstance().wallSeconds();
+    if (timestamp_ < now) {
+        showDue();
+    } else {
+        countdownText_->setText(clockText(std::chrono::seconds(timestamp_ - now)));
+    }
+}
+
+void CollectButton::showDue() {
+    countdownText_->setText("COLLECT");
+    green_->setVisible(true);
+    scope_.cancelAll();
+    scope_.tween(face_, {.scale = 1}, PULSE_TIME).tween(face_, {.scale = PULSE_SCALE}, PULSE_TIME).loop();
+}
+
+void CollectButton::stopPulsing() {
+    scope_.cancelAll();
+    face_->setScale(1);
+    green_->setVisible(false);
+}
+
+}  // namespace quenzy

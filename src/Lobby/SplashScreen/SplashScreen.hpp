@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Lobby/InfoScreen/InfoScreen.hpp"
+#include "Lobby/OptionScreen/Options.hpp"
+#include "Lobby/SplashScreen/LobbyView.hpp"
+#include "Services/Online/RegisterDevice.hpp"
+#include "Services/PurchaseOffline/PurchaseMessage.hpp"
+#include "Services/ResourceLoader/ResourceLoader.hpp"
+#include "Titles/GameDirector.hpp"
+
+namespace quenzy {
+
+/// The lobby. It lives until the app ends and owns what outlives every title; only its view is given
+/// up while a title runs, and built anew when the player comes back.
+class SplashScreen {
+public:
+    SplashScreen();
+
+    /// The hand-over from the load screen.
+    void fadeIn();
+
+    const GameDirector& gameDirector() const { return gameDirector_; }
+
+private:
+    void listen();
+    template <typename Message>
+    void unlockOn(typename Message::Id close);
+    void onPurchase(const PurchaseMessage& message);
+
+    void loadSplashScreen();
+    void addListeners();
+    void addButton(Node& node, Button button);
+    void addTile(Node& node, std::function<void()> onTap);
+    bool key(Key key);
+
+    void lockFor(const std::function<void()>& open);
+    void collect();
+    void countUpCredits(Credits amount, Millis duration);
+    void popUpQuitApplication();
+    void playAmbientSound() const;
+
+    void launch(std::string_view title);
+    void setIdle();
+    void setActiveSplashScreen();
+    void setVisible();
+    void whenTexturesBelow(double megabytes, Millis period, std::function<void()> action);
+
+    GameCoreRes gameCoreRes_;
+    Options options_;
+    ResourceLoader resourceLoader_;
+    Owned<Text> loadingText_;
+    GameDirector gameDirector_;
+    RegisterDevice registerDevice_;
+    InfoScreen infoScreen_;
+
+    /// Absent from the end of the slide-out until the way back.
+    std::optional<LobbyView> view_;
+    bool lockUi_ = false;
+
+    /// The listeners of the view's controls and of the back key.
+    Scope listeners_;
+    /// The wait for texture memory, on the way to a title or back.
+    Scope poll_;
+    Scope scope_;
+};
+
+}  // namespace quenzy
