@@ -95,6 +95,12 @@ struct GameServer::Parts {
             send(Reply::failure(Status::badRequest), response);
             return httplib::Server::HandlerResponse::Handled;
         });
+        // The library's own refusals have no body, and the game knows an error by its page.
+        http.set_error_handler([](const Request&, Response& response) {
+            if (response.body.empty()) {
+                send(Reply::failure(static_cast<Status>(response.status)), response);
+            }
+        });
         http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
             send(Reply::failure(Status::serverError), response);
         });

@@ -67,14 +67,14 @@ HttpReply ScriptedTransport::answer(const HttpRequest& request) const {
         // A copy, since a responder may rewrite the script.
         return Responder(rule->responder)(request);
     }
-    return real_ ? forward(request) : HttpReply{.error = "Could not connect to the server"};
+    return real_ ? awaitReply(*real_, request) : HttpReply{.error = "Could not connect to the server"};
 }
 
-HttpReply ScriptedTransport::forward(const HttpRequest& request) const {
-    const auto pending = real_->send(request);
+HttpReply awaitReply(Transport& transport, const HttpRequest& request) {
+    const auto pending = transport.send(request);
     std::optional<HttpReply> reply;
     while (!reply) {
-        real_->wait(1ms);
+        transport.wait(1ms);
         reply = pending->poll();
     }
     return std::move(*reply);

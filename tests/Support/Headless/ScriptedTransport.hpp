@@ -6,6 +6,9 @@
 
 namespace quenzy::test {
 
+/// Sends a request and blocks until it has ended.
+HttpReply awaitReply(Transport& transport, const HttpRequest& request);
+
 /// A network that a test writes the script for. A request is answered by the newest rule whose text
 /// its URL holds; without one, the connection is refused. Answers come in the next frame.
 class ScriptedTransport final : public Transport {
@@ -37,7 +40,6 @@ private:
     };
 
     HttpReply answer(const HttpRequest& request) const;
-    HttpReply forward(const HttpRequest& request) const;
 
     std::vector<Rule> rules_;
     std::vector<HttpRequest> requests_;

@@ -1,0 +1,127 @@
+#include <fstream>
+#include <future>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "Platform/Net/CurlTransport.hpp"
+#include "Platform/System/Digest.hpp"
+#include "Support/Headless/RawServer.hpp"
+#include "Support/Headless/TempFolder.hpp"
+#include "server/GameServer.hpp"
+
+namespace quenzy::test {
+namespace {
+
+namespace fs = std::filesystem;
+using server::GameServer;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* CREDENTIAL = "player:secret";
+
+class GameServerTest : public testing::Test {
+protected:
+    GameServerTest() {
+        fs::create_directories(folder.path() / "content/Title");
+        fs::create_directories(folder.path() / "data");
+        std::ofstream(folder.path() / "content/Title/a.png") << "picture";
+        std::ofstream(folder.path() / "private") << "private";
+        std::ofstream(folder.path() / "data/vouchers.txt") << "# code credits bonus\nGIFT 500 1200\n";
+        start();
+    }
+
+    void start(const std::string& credential = CREDENTIAL) {
+        server.emplace(server::ServerOptions{folder.path() / "data", folder.path() / "content", credential});
+    }
+
+    HttpRequest request(std::string_view path, std::string_view credential) const {
+        HttpRequest made{.url = fmt::format("http://127.0.0.1:{}/quenzy/UVQ_1.5.1/{}", server->port(), path)};
+        if (!credential.empty()) {
+            made.headers.emplace_back("Authorization", "Basic " + base64(credential));
+        }
+        return made;
+    }
+
+    HttpReply get(std::string_view path, std::string_view credential = CREDENTIAL) const {
+        return fetch(request(path, credential));
+    }
+
+    HttpReply post(std::string_view path, std::string body, std::string_view credential = CREDENTIAL) const {
+        HttpRequest made = request(path, credential);
+        made.method = HttpMethod::Post;
+        made.body = std::move(body);
+        return fetch(made);
+    }
+
+    std::string report(std::string_view player, int score) const {
+        return post("report_leaderboard.php",
+                    fmt::format("&score={}&device_id={}&trusted=true", score, player))
+            .body;
+    }
+
+    TempFolder folder;
+    std::optional<GameServer> server;
+};
+
+TEST_F(GameServerTest, RefusesToStartWithoutACredential) {
+    for (const char* credential : {"", "player", "player:"}) {
+        EXPECT_THROW(start(credential), std::invalid_argument) << credential;
+    }
+}
+
+TEST_F(GameServerTest, ContentAndScoresNeedTheCredential) {
+    EXPECT_EQ(get("GameContent/Title/a.png").body, "picture");
+    for (const char* credential : {"", "player:guess"}) {
+        EXPECT_EQ(get("GameContent/Title/a.png", credential).status, 401);
+        EXPECT_EQ(post("report_leaderboard.php", "&score=1&device_id=cheat", credential).status, 401);
+    }
+    EXPECT_THAT(report("honest", 0), HasSubstr(R"("rank":1)"));
+}
+
+TEST_F(GameServerTest, ServesNothingOutsideItsFolders) {
+    fs::create_symlink(folder.path() / "private", folder.path() / "content/Title/link");
+    for (const char* path :
+         {"GameContent/%2e%2e/private", "GameContent/Title/..%2f..%2fprivate", "GameContent/Title/link",
+          "GameContent/Title/a.png%00", "Promotions/..%2fvouchers.txt", "Promotions/%2e%2e"}) {
+        const HttpReply reply = get(path);
+        EXPECT_EQ(reply.status, 404) << path;
+        // The content loader tells an error page by its title.
+        EXPECT_THAT(reply.body, HasSubstr("<title>404")) << path;
+    }
+}
+
+TEST_F(GameServerTest, TakesAStackTraceButNoFlood) {
+    EXPECT_EQ(post("error.php", "&ERR=" + std::string(20'000, 'x')).status, 200);
+    EXPECT_NE(post("error.php", "&ERR=" + std::string(2'000'000, 'x')).status, 200);
+}
+
+TEST_F(GameServerTest, AVoucherIsGoodOnceEvenInARaceAndAfterARestart) {
+    const auto redeem = [this] { return post("redeem_voucher.php", "&device_id=d&voucher_code=GIFT").body; };
+    const CurlTransport keepsTheLibraryUp;
+    std::vector<std::future<std::string>> racers(8);
+    std::ranges::generate(racers, [&] { return std::async(std::launch::async, redeem); });
+    std::vector<std::string> answers;
+    std::ranges::transform(racers, std::back_inserter(answers), &std::future<std::string>::get);
+    EXPECT_THAT(answers,
+                testing::Contains(R"({"collect_bonus":1200,"credits":500,"success":true})").Times(1));
+
+    start();
+    EXPECT_THAT(redeem(), HasSubstr("already been redeemed"));
+    EXPECT_THAT(post("redeem_voucher.php", "&voucher_code=%27+OR+1%3D1--").body, HasSubstr("not valid"));
+}
+
+TEST_F(GameServerTest, RanksByTheLatestScoresAndEscapesWhatItEchoes) {
+    report("%3Cb%3Eann", 900);
+    EXPECT_THAT(report("bob", 100), HasSubstr(R"("rank":2)"));
+    EXPECT_THAT(report("bob", 1000), HasSubstr(R"("rank":1)"));
+    for (const char* path :
+         {"report_leaderboard.php?device_id=%3Cb%3Eann", "CasinoFinder/index.php?latitude=%3Cb%3Eann"}) {
+        const HttpReply page = get(path, "");
+        EXPECT_EQ(page.status, 200) << path;
+        EXPECT_THAT(page.body, Not(HasSubstr("<b>a"))) << path;
+    }
+}
+
+}  // namespace
+}  // namespace quenzy::test

@@ -1,0 +1,184 @@
+#include <fmt/core.h>
+
+#include "Platform/Net/Url.hpp"
+#include "Platform/System/Digest.hpp"
+#include "Platform/System/Files.hpp"
+#include "Services/Online/CollectData.hpp"
+#include "Services/Online/RegisterDevice.hpp"
+#include "Support/ServicesFixture.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Pair;
+
+const std::string SERVER = "http://127.0.0.1/quenzy/UVQ_1.5.1/";
+const std::string DEVICE_FIELDS =
+    "&CC=AT&LNG=en&OS=Linux&v=6.1&DEV=Headless&ID=0123456789abcdef0123456789abcdef&RES=800x600&VOK=1.5.1";
+
+class OnlineTest : public ServicesFixture {
+protected:
+    ScriptedTransport& network = platform.network();
+    Scope scope;
+};
+
+TEST_F(OnlineTest, TheLeaderboardReportsTheBalanceAndLinksToItsPage) {
+    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, "me");
+    Leaderboard::init();
+    Leaderboard::startUpdate();
+    Leaderboard::showPopup();
+
+    const HttpRequest& report = network.requests().at(0);
+    EXPECT_EQ(report.url, SERVER + "report_leaderboard.php");
+    EXPECT_EQ(report.body, "&score=10000&device_id=me&trusted=true");
+    EXPECT_THAT(report.headers,
+                ElementsAre(Pair("Authorization", "Basic " + base64(AppSettings().credential)),
+                            Pair("Content-Type", "application/x-www-form-urlencoded")));
+    EXPECT_EQ(Leaderboard::rank(), "loading");
+    EXPECT_THAT(platform.device().openedUrls,
+                ElementsAre(SERVER + "report_leaderboard.php?device_id=me&score=10000&ts=1704067200"));
+}
+
+TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
+    struct Row {
+        const char* reply;
+        const char* rank;
+        Millis pause;
+    };
+    Leaderboard::init();
+    for (const Row& row : std::vector<Row>{{R"({"rank":17,"delay":120})", "17", 120s},
+                                           {"<html>", "offline", 120s},
+                                           {"{}", "?", 60s},
+                                           {R"({"rank":"top 10","delay":0})", "top 10", 0s},
+                                           {R"({"rank":[1],"delay":-5})", "?", 60s},
+                                           {R"({"rank":1e300,"delay":1e300})", "?", 60s}}) {
+        SCOPED_TRACE(row.reply);
+        network.reply("report_leaderboard", row.reply, 500);
+        network.forgetRequests();
+        Leaderboard::startUpdate();
+        platform.advance(std::max<Millis>(row.pause - 100ms, 1ms));
+        EXPECT_EQ(Leaderboard::rank(), row.rank);
+        EXPECT_TRUE(row.pause == 0s || network.requests().size() == 1);
+        platform.advance(200ms);
+        EXPECT_GT(network.requests().size(), 1);
+    }
+}
+
+TEST_F(OnlineTest, TheDeviceRegistersUntilTheServerHasConfirmedIt) {
+    for (const char* reply : {"try later", "<p>registration successful</p>", "never asked"}) {
+        network.reply("welcome.php", reply);
+        const RegisterDevice registration;
+        platform.advance(1s);
+    }
+    ASSERT_EQ(network.requests().size(), 2);
+    EXPECT_EQ(network.requests().front().body, DEVICE_FIELDS);
+    EXPECT_EQ(SettingsStore::getInstance().getString(SettingsStore::REGISTRATION_INFORMATION),
+              "ORVALT Games - Orvalt Quenzy v1.5.1: Headless Linux 6.1 800x600");
+}
+
+TEST_F(OnlineTest, StatisticsGoOutPerGameKey) {
+    meters().setMeter("bravlet", MeterStore::METER_TOTAL_BET, 70);
+    meters().setMeter("bravlet", MeterStore::METER_TOTAL_WIN, 40);
+    meters().setMeter("bravlet", MeterStore::METER_GAMES_PLAYED, 7);
+    meters().setMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN, 5200);
+    CollectData::sendUserData();
+
+    const auto sent = network.requestsTo(SERVER + "collect.php");
+    ASSERT_EQ(sent.size(), meters().getStoredGameNames(true).size());
+    EXPECT_EQ(sent.at(0).body,
+              DEVICE_FIELDS + "&G=ALL_GAMES&C=10000&TB=0&TW=0&GP=0&GO=1&TI=5200&TC=0&NC=0&MI=1");
+    EXPECT_THAT(sent.at(1).body, EndsWith("&G=bravlet&C=10000&TB=70&TW=40&GP=7&GO=0&TI=5200&TC=0&NC=0&MI=1"));
+}
+
+TEST_F(OnlineTest, AVoucherReplyIsBookedOnlyAsFarAsItMakesSense) {
+    constexpr const char* NOTHING =
+        "You already have the same or higher 4h-collect bonus as awarded by this voucher. This voucher also "
+        "contained no credits.";
+    struct Row {
+        int status;
+        const char* reply;
+        Credits balance;
+        const char* text;
+    };
+    for (const Row& row : std::vector<Row>{
+             {404, R"({"success":true,"credits":5})", 10'000,
+              "Error while communicating with server. Please try again later."},
+             {200, "[1]", 10'000, "Unknown response from the server, please contact the support team."},
+             {200, R"({"success":false,"credits":5,"reason":"Used."})", 10'000, "Used."},
+             {200, R"({"credits":5})", 10'000, "untold"},
+             {200, R"({"success":1,"credits":"250"})", 10'250,
+              "You have been awarded 250 credits, you now have 10250 credits."},
+             {200, R"({"success":true,"credits":-5,"collect_bonus":4000})", 10'250,
+              " Your 4h collect has been increased to 4000 credits."},
+             {200, R"({"success":true,"credits":1e30,"collect_bonus":3000})", 10'250, NOTHING},
+             {200, R"({"success":true,"credits":{},"collect_bonus":"nan"})", 10'250, NOTHING}}) {
+        std::string told = "untold";
+        network.reply("redeem_voucher.php", row.reply, row.status);
+        Vouchers::getInstance().redeem(
+            "A&B", scope.bind([&](const Vouchers::Outcome& outcome) { told = outcome.text; }));
+        platform.advance(200ms);
+        EXPECT_EQ(told, row.text) << row.reply;
+        EXPECT_EQ(meters().getCredits(), row.balance) << row.reply;
+        EXPECT_FALSE(platform.showsActivityIndicator());
+    }
+    EXPECT_EQ(network.requests().front().body,
+              "&device_id=0123456789abcdef0123456789abcdef&voucher_code=A%26B");
+}
+
+TEST_F(OnlineTest, AVoucherIsBookedEvenIfNobodyWaitsForItAnyMore) {
+    network.reply("redeem_voucher.php", R"({"success":true,"credits":300})");
+    Vouchers::getInstance().redeem("LATE", scope.bind([](const Vouchers::Outcome&) {}));
+    scope.cancelAll();
+    platform.advance(1s);
+    EXPECT_EQ(meters().getCredits(), 10'300);
+}
+
+TEST_F(OnlineTest, OnlySoundPromotionsAreReadyAndTheCachedOnesFirst) {
+    const Files& files = Files::getInstance();
+    const std::string picture = files.read(GameCoreFiles().ui.buttonExitApp).value();
+    const auto item = [](std::string_view name, std::string_view content) {
+        return fmt::format(R"({{"image":{{"name":"{}","sha1":"{}"}},"url":7}})", name, sha1(content));
+    };
+    files.write({"glp_cached.png", Folder::Caches}, picture);
+    files.write({"glp_stale.png", Folder::Caches}, "old");
+    network.reply("Promotions/", picture);
+    network.reply("text.png", "no picture");
+    network.reply(
+        "promotions.json",
+        fmt::format(
+            R"([3,{{"platform":"Android","game_list":[{}]}},{{"platform":"Linux","game_list":[null,{{"image":{{"name":"x"}}}},{},{},{},{},{}]}}])",
+            item("foreign.png", picture), item("stale.png", picture),
+            item("/../../documents/data.db", picture), item("forged.png", "other"),
+            item("text.png", "no picture"), item("cached.png", picture)));
+    PromotionsManager::getInstance().startUpdateData();
+    platform.advance(1s);
+
+    std::vector<std::string> ready;
+    for (const Promotion& promotion : PromotionsManager::getInstance().getReadyPromotions()) {
+        ready.push_back(promotion.picture->name);
+    }
+    EXPECT_THAT(ready, ElementsAre("glp_cached.png", "glp_stale.png"));
+    EXPECT_THAT(network.requestsTo("data.db"), IsEmpty());
+    EXPECT_EQ(network.requests().front().url, SERVER + "Promotions/promotions.json?ts=1704067200");
+}
+
+TEST_F(OnlineTest, TheTournamentFallsBackFromTheAppToTheStoreToAnApology) {
+    platform.device().unhandledUrls = {""};
+    PromotionsManager::createTournamentButtonPromotion().run();
+    for (int question = 0; question < 2; ++question) {
+        platform.advance(500ms);
+        EXPECT_EQ(alertTitle(), "Orvalt Fendrel");
+        platform.answerAlert("Yes");
+    }
+    platform.advance(500ms);
+    EXPECT_EQ(alertTitle(), "Cannot launch App Store");
+    EXPECT_THAT(platform.device().openedUrls,
+                ElementsAre("orvaltfendrel://tournaments/",
+                            "market://details?id=" + urlEscape("com.orvalt.vok.fendrel")));
+}
+
+}  // namespace
+}  // namespace quenzy::test

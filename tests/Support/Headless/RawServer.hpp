@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "Platform/Net/Transport.hpp"
+
+namespace quenzy::test {
+
+/// A server on a free loopback port that says whatever a test wants, be it HTTP or not.
+class RawServer {
+public:
+    /// One client. The connection is closed when the handler returns.
+    class Peer {
+    public:
+        explicit Peer(int socket);
+
+        /// As it came, up to the end of its head.
+        const std::string& request() const { return request_; }
+        /// Answers false once the client has gone.
+        bool send(std::string_view bytes) const;
+        void reply(std::string_view body, int status = 200, std::string_view headers = "") const;
+        void sendEndlessBody() const;
+        void stallUntilGone() const;
+
+    private:
+        int socket_;
+        std::string request_;
+    };
+
+    /// The handler runs on the server's thread, for one client at a time.
+    explicit RawServer(std::function<void(const Peer&)> handler);
+    ~RawServer();
+
+    int port() const { return port_; }
+    std::string url(std::string_view path = "/") const;
+
+private:
+    int listener_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+/// Sends a request over a real socket, and waits for its end.
+HttpReply fetch(const HttpRequest& request);
+
+}  // namespace quenzy::test
