@@ -1,8 +1,10 @@
 // Chezzaro: glossy fruit under the lamps of a fairground.
 
 #include "Baker/Title/Fruit.hpp"
+#include "Baker/Title/Tile.hpp"
 #include "Baker/TitleKit.hpp"
 #include "Chezzaro/Fairground.hpp"
+#include "Services/GameCoreFiles.hpp"
 
 namespace quenzy::baker {
 
@@ -154,6 +156,7 @@ void describe(Bakery& bakery) {
     title.picture("frame", [=] { return winFrame(title.cellSize(), 0xFFB400); });
     title.picture("frameScatter", [=] { return winFrame(title.cellSize(), 0xFF2040, RED); });
     title.picture("marker", [=] { return payMarker(title, paytableLook(), 0x2FB81E); });
+    tile::describe(bakery, "chezzaro", GameCoreFiles().splashScreen.splashChezzaro, fairground::lobbyTile);
 }
 
 }  // namespace quenzy::baker

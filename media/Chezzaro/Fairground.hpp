@@ -20,4 +20,7 @@ Image marquee(Size size, std::string_view words, double textSize);
 /// A gold rail set with lamps, across the page.
 void lampRail(Image& page, double y);
 
+/// The scene on the tile in the lobby.
+Image lobbyTile();
+
 }  // namespace quenzy::baker::fairground
