@@ -1,6 +1,6 @@
 #include "Screens/Brand.hpp"
 
-#include "Screens/Treasure.hpp"
+#include "Baker/Title/Treasure.hpp"
 
 namespace quenzy::baker::brand {
 
@@ -24,6 +24,14 @@ Image quilt(Size size) {
         }
     }
     return wall;
+}
+
+Image appName() {
+    Lettering look = headline(Typeface::Titan, 82, INK).within(340);
+    look.arch = 6;
+    look.depth = 4;
+    look.shadow.reset();
+    return text("QUENZY", look).outlined(2.2, GOLD).shadowed({3, {0, 3}, BLACK.faded(0.75)});
 }
 
 }  // namespace
@@ -58,46 +66,45 @@ Image makerName(double size, const Paint& face) {
 
 Image appLogo() {
     Image logo(380, 216);
-    logo.draw(treasure::crown(112).glowing(9, {0xFFB030, 0.8}, 1), {190, 52});
-    treasure::tossCoins(logo, {{{78, 92}, 40, 35, -25}, {{306, 88}, 36, -45, 20}});
-    logo.draw(treasure::gem(38, 0x20A8FF).shadowed(), {340, 110}, {.rotation = 22});
-    logo.draw(treasure::gem(32, 0xF0204A).shadowed(), {42, 114}, {.rotation = -24});
-    Lettering name = headline(Typeface::Titan, 84, VIOLET).within(352);
-    name.arch = 7;
-    name.depth = 6;
-    logo.draw(text("QUENZY", name).outlined(2, GOLD).shadowed({4, {0, 4}, BLACK.faded(0.7)}), {190, 156});
-    logo.draw(ribbon({176, 33}, RED).shadowed(), {190, 102});
+    logo.draw(treasure::crown(110).glowing(8, {0xFFB030, 0.8}, 1), {190, 50});
+    treasure::tossCoins(logo, {{{82, 90}, 40, 35, -25}, {{300, 88}, 36, -45, 20}});
+    logo.draw(treasure::gem(38, 0x20A8FF).shadowed(), {332, 110}, {.rotation = 22});
+    logo.draw(treasure::gem(34, 0xF0204A).shadowed(), {48, 112}, {.rotation = -24});
+    logo.draw(appName(), {190, 152});
+    logo.draw(ribbon({176, 33}, RED).shadowed(), {190, 100});
     Lettering maker = caption(20, PEARL, 0x5A0410);
     maker.tracking = 4;
-    write(logo, "ORVALT", {190, 99.5}, maker);
-    sparkle(logo, {58, 134}, 17);
-    sparkle(logo, {296, 172}, 12);
-    sparkle(logo, {214, 30}, 10);
+    write(logo, "ORVALT", {190, 97.5}, maker);
+    sparkle(logo, {56, 132}, 14);
+    sparkle(logo, {318, 172}, 10);
+    sparkle(logo, {214, 28}, 10);
     return logo;
 }
 
 Image hall(Size size, Point lamp) {
     const Point centre{lamp.x / size.width, lamp.y / size.height};
     Image image(
-        size, Paint::radial({{0, 0x9A34D8}, {0.3, 0x5A1CB0}, {0.65, 0x2A0E6C}, {1, 0x10062E}}, centre, 0.95));
+        size, Paint::radial({{0, 0x8C20D0}, {0.28, 0x4A129C}, {0.6, 0x22085C}, {1, 0x0E0428}}, centre, 0.95));
     image.paste(quilt(size).mask(Paint::radial({{0.1, CLEAR}, {0.6, BLACK}}, centre, 0.8)));
-    rays(image, lamp, {.color = {0xFFB8F0, 0.3}, .count = 26, .radius = 520, .blend = Blend::Screen});
-    glow(image, lamp, 220, {0xFF70C0, 0.6}, Blend::Screen);
+    rays(image, lamp, {.color = {0xFF60E0, 0.36}, .count = 26, .radius = 520, .blend = Blend::Screen});
+    glow(image, lamp, 220, {0xFF40A8, 0.6}, Blend::Screen);
     bokeh(image, image.box(), {34, 5, 22, {0xFF70D0, 0.2}, 4});
     specks(image, image.box(), {130, 0.5, 1.4, WARM_LIGHT, 9});
     return image;
 }
 
-Image pictureButton(Size size, std::string_view label, const Paint& face, const Image& picture) {
+Image pictureButton(Size size, std::string_view label, Color color, const Image& picture) {
+    const Paint face =
+        Paint::vertical({{0, color.lighter(0.1)}, {0.5, color.darker(0.12)}, {1, color.darker(0.55)}});
     Image image = button(size, "", {.face = face, .rimWidth = 3.5});
     const double diameter = size.height - 4;
     const Point medallion{2 + diameter / 2, 1 + diameter / 2};
     image.draw(
         plate({diameter, diameter}, {.face = NIGHT, .rimWidth = 3.5, .radius = diameter, .sunken = 0.8}),
         medallion);
-    image.draw(picture.fitted({diameter * 0.64, diameter * 0.64}).shadowed({1, {0, 1.5}}), medallion);
-    const double room = size.width - diameter - 26;
-    write(image, label, {diameter + 9 + room / 2, medallion.y},
+    image.draw(picture.fitted({diameter * 0.62, diameter * 0.62}).shadowed({1, {0, 1.5}}), medallion);
+    const double room = size.width - diameter - 34;
+    write(image, label, {diameter + 11 + room / 2, medallion.y},
           caption(size.height * 0.42, PEARL, INK.faded(0.75)).within(room));
     return image;
 }

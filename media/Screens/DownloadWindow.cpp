@@ -1,8 +1,8 @@
 // The download window, in which the maker's pyramid is built tier by tier.
 
+#include "Baker/Title/Treasure.hpp"
 #include "Screens/Brand.hpp"
 #include "Screens/Screens.hpp"
-#include "Screens/Treasure.hpp"
 
 namespace quenzy::baker {
 namespace {
@@ -13,7 +13,8 @@ constexpr Size PYRAMID{190, TIER_HEIGHT* brand::PYRAMID_TIERS};
 /// Drawn in stage coordinates: the heading is at y 135, the pyramid stands on y 333, the tip is at y 375.
 Image window() {
     constexpr Box FRAME{50, 84, 700, 332};
-    Image inside = brand::hall(STAGE, {400, 280}).toned({.brightness = 0.62});
+    Image inside = brand::hall(STAGE, {400, 280}).toned({.brightness = 0.7});
+    glow(inside, Box::around({400, 300}, {420, 240}), brand::INK.darker(0.5));
     glow(inside, Box::around({400, 335}, {420, 26}), WARM_LIGHT.faded(0.7), Blend::Screen);
     inside.fill(Box{FRAME.x, 333, FRAME.width, 90},
                 Paint::vertical({{0, brand::INK.faded(0.7)}, {1, brand::INK}}));

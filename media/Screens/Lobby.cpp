@@ -1,8 +1,8 @@
 // The lobby: its hall, the bar along its bottom, and its buttons.
 
+#include "Baker/Title/Treasure.hpp"
 #include "Screens/Brand.hpp"
 #include "Screens/Screens.hpp"
-#include "Screens/Treasure.hpp"
 
 namespace quenzy::baker {
 namespace {
@@ -29,7 +29,7 @@ void riches(Image& image) {
     treasure::tossCoins(image, {{{306, 238}, 42, 40, 25},
                                 {{362, 284}, 30, -55, -20},
                                 {{346, 328}, 22, 30, 60},
-                                {{368, 208}, 20, 55, -40},
+
                                 {{28, 322}, 28, -35, 30},
                                 {{62, 382}, 22, 50, -30}});
     image.draw(treasure::gem(24, 0x20D060).shadowed(), {372, 378}, {.rotation = 18});
@@ -43,7 +43,7 @@ Image background() {
     vignette(image, 0.45);
     listShaft(image);
     riches(image);
-    return image.draw(brand::appLogo(), {204, 108});
+    return image.draw(brand::appLogo(), {204, 110});
 }
 
 /// The balance is written from x 68 on.
@@ -63,10 +63,9 @@ Image bar() {
     image.draw(creditWell(), {145, middle});
     image.draw(treasure::coin(50).shadowed({1.5, {1, 1.5}}), {35, middle});
 
-    image.stroke(Path::svg("M531 -8L521 0L531 8M542 -8L532 0L542 8").moved({-4, middle}), GOLD, 3.5);
-    write(image, "FREE CREDITS", {640, middle - 9}, caption(24, GOLD));
-    write(image, "EVERY 4 HOURS", {640, middle + 14}, {.size = 15, .face = brand::LILAC, .tracking = 2.6});
-    return image.draw(emoji("wrapped-gift", 44).shadowed(), {754, middle}, {.rotation = 8});
+    write(image, "FREE CREDITS", {622, middle - 9}, caption(24, GOLD));
+    write(image, "EVERY 4 HOURS", {622, middle + 14}, {.size = 15, .face = brand::LILAC, .tracking = 2.6});
+    return image.draw(emoji("wrapped-gift", 44).shadowed(), {742, middle}, {.rotation = 8});
 }
 
 /// The countdown is written on it.
@@ -87,16 +86,16 @@ void describeLobby(Bakery& bakery, const GameCoreFiles& files) {
         return collectButton(Paint::vertical({{0, 0xD8404A}, {0.45, 0xA80E20}, {1, 0x5A020E}}));
     });
 
-    const auto menuButton = [&](const std::string& file, std::string_view label, const Paint& face,
+    const auto menuButton = [&](const std::string& file, std::string_view label, Color color,
                                 const Once& picture) {
         bakery.picture(resource(file),
-                       [=] { return brand::pictureButton(MENU_BUTTON, label, face, *picture); });
+                       [=] { return brand::pictureButton(MENU_BUTTON, label, color, *picture); });
     };
-    menuButton(lobby.buttonLocate, "CASINOS", TEAL, [] { return emoji("compass", 48); });
-    menuButton(lobby.buttonBuyCredits, "BUY CREDITS", GREEN, [] { return treasure::coin(48); });
-    menuButton(lobby.buttonOptions, "OPTIONS", BLUE, [] { return emoji("gear", 48); });
-    menuButton(lobby.buttonTournament, "TOURNAMENT", RED, [] { return emoji("trophy", 48); });
-    menuButton(lobby.buttonAbout, "ABOUT", BLUE,
+    menuButton(lobby.buttonLocate, "CASINOS", brand::PLAIN, [] { return emoji("compass", 48); });
+    menuButton(lobby.buttonBuyCredits, "BUY CREDITS", brand::GAIN, [] { return treasure::coin(48); });
+    menuButton(lobby.buttonOptions, "OPTIONS", brand::PLAIN, [] { return emoji("gear", 48); });
+    menuButton(lobby.buttonTournament, "TOURNAMENT", brand::CONTEST, [] { return emoji("trophy", 48); });
+    menuButton(lobby.buttonAbout, "ABOUT", brand::PLAIN,
                [] { return text("i", headline(Typeface::Titan, 60, {})).trimmed(); });
 }
 

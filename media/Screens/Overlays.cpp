@@ -10,8 +10,8 @@ constexpr Size ABOUT_BUTTON{250, 62};
 
 Image smallLogo() {
     Image image(200, 80);
-    image.draw(brand::makerName(29, PEARL), {72, 42});
-    return image.draw(brand::pyramid({52, 46}, 5), {164, 36});
+    image.draw(brand::makerName(28, PEARL), {68, 42});
+    return image.draw(brand::pyramid({52, 46}, 5), {158, 36});
 }
 
 Image largeLogo() {
@@ -41,7 +41,7 @@ Image toggle(bool isOn) {
 /// `direction` is 1 for right and -1 for left.
 Image arrow(double direction) {
     Image image(80, 200);
-    image.draw(button({64, 128}, "", {.face = VIOLET}), image.centre());
+    image.draw(plate({60, 124}, {.face = AMETHYST, .radius = 30, .gloss = 0.3}).shadowed(), image.centre());
     const Path chevron = Path::svg("M-13 -19L-4 -27L17 0L-4 27L-13 19L1 0Z");
     return image.draw(
         emblem(direction > 0 ? chevron : chevron.mirrored(0), headline(Typeface::Titan, 40, {})),
@@ -78,16 +78,16 @@ void describeOverlays(Bakery& bakery, const GameCoreFiles& files) {
     bakery.picture(resource(files.helpScreen.buttonRight), [] { return arrow(1); });
     bakery.picture(resource(files.geoLocate.background), casinoFinder);
 
-    const auto motifButton = [&](const std::string& file, Size size, std::string_view label,
-                                 const Paint& face, std::string_view motif) {
+    const auto motifButton = [&](const std::string& file, Size size, std::string_view label, Color color,
+                                 std::string_view motif) {
         bakery.picture(resource(file),
-                       [=] { return brand::pictureButton(size, label, face, emoji(motif, 48)); });
+                       [=] { return brand::pictureButton(size, label, color, emoji(motif, 48)); });
     };
-    motifButton(files.infoScreen.buttonHelp, ABOUT_BUTTON, "HELP", BLUE, "white-question-mark");
-    motifButton(files.infoScreen.buttonContactUs, ABOUT_BUTTON, "CONTACT US", BLUE, "envelope");
-    motifButton(files.infoScreen.buttonEULA, ABOUT_BUTTON, "LICENCE", BLUE, "scroll");
-    motifButton(files.infoScreen.buttonRedeemVoucher, ABOUT_BUTTON, "REDEEM VOUCHER", GREEN, "ticket");
-    motifButton(files.geoLocate.buttonOpenInMaps, {240, 52}, "OPEN IN MAPS", GREEN, "round-pushpin");
+    motifButton(files.infoScreen.buttonHelp, ABOUT_BUTTON, "HELP", brand::PLAIN, "white-question-mark");
+    motifButton(files.infoScreen.buttonContactUs, ABOUT_BUTTON, "CONTACT US", brand::PLAIN, "envelope");
+    motifButton(files.infoScreen.buttonEULA, ABOUT_BUTTON, "LICENCE", brand::PLAIN, "scroll");
+    motifButton(files.infoScreen.buttonRedeemVoucher, ABOUT_BUTTON, "REDEEM VOUCHER", brand::GAIN, "ticket");
+    motifButton(files.geoLocate.buttonOpenInMaps, {240, 52}, "OPEN IN MAPS", brand::GAIN, "round-pushpin");
 }
 
 }  // namespace quenzy::baker

@@ -1,7 +1,7 @@
 // The particles. Those of the firework are white, because the effect gives them their colour.
 
+#include "Baker/Title/Treasure.hpp"
 #include "Screens/Screens.hpp"
-#include "Screens/Treasure.hpp"
 
 namespace quenzy::baker {
 namespace {

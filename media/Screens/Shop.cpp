@@ -1,9 +1,9 @@
 // The credit shop and the reveal of a mystery pack.
 
 #include "Baker/Title/Sheet.hpp"
+#include "Baker/Title/Treasure.hpp"
 #include "Screens/Brand.hpp"
 #include "Screens/Screens.hpp"
-#include "Screens/Treasure.hpp"
 
 namespace quenzy::baker {
 namespace {
@@ -18,15 +18,16 @@ constexpr Point TOP_AMOUNT{400, 180};
 constexpr double AMOUNT_PITCH = 80;
 constexpr Size AMOUNT_WELL{300, 66};
 
-/// A gold-edged violet band set with lamps, round the opening.
+/// A gold-edged band set with lamps, round the opening.
 void lampFrame(Image& image, Box opening, int lampsAcross, int lampsDown) {
     constexpr double WIDTH = 20;
     const Box outer = opening.inset(-WIDTH);
-    Image frame = plate(outer.size(), {.face = VIOLET, .radius = TABLE_RADIUS + WIDTH});
+    Image frame = plate(outer.size(), {.face = Paint::vertical({{0, 0xC0145A}, {1, 0x6A0838}}),
+                                       .radius = TABLE_RADIUS + WIDTH});
     frame.erase(Path::rounded(frame.box().inset(WIDTH - 1), TABLE_RADIUS));
     image.draw(frame.shadowed({4, {0, 2}, BLACK.faded(0.7)}), outer.centre());
     image.draw(border(opening.inset(-2).size(), TABLE_RADIUS + 2, 3), opening.centre());
-    const Box track = opening.inset(1 - WIDTH / 2 - 0.5);
+    const Box track = opening.inset(0.5 - WIDTH / 2);
     for (const double edge : {0.0, 1.0}) {
         brand::lamps(image, track.inset(20, 0).at(0, edge), track.inset(20, 0).at(1, edge), lampsAcross, 3.4);
         brand::lamps(image, track.inset(0, 20).at(edge, 0), track.inset(0, 20).at(edge, 1), lampsDown, 3.4);
@@ -67,7 +68,8 @@ void dressRow(Image& image, int row) {
 /// Lies over the whole shop; the table and the faint coin at the lower left show through it.
 Image shopFrame() {
     Image image = brand::hall(STAGE, {400, 60});
-    glow(image, Box::around({150, 560}, {560, 330}), BLACK, Blend::Erase);
+    image.fill(Path::circle({155, 560}, 230), Paint::radial({{0.5, BLACK.faded(0.8)}, {1, CLEAR}}),
+               Blend::Erase);
     glow(image, {690, 600}, 220, {0xFF9A30, 0.6}, Blend::Screen);
     image.erase(Path::rounded(TABLE, TABLE_RADIUS));
     for (int row = 0; row < PRODUCTS; ++row) {
@@ -79,8 +81,8 @@ Image shopFrame() {
     write(image, "BUY CREDITS", {400, 46}, headline(Typeface::Titan, 60, VIOLET));
     image.draw(treasure::stack(50, 14).shadowed(), {752, 526});
     image.draw(treasure::heap({340, 104}, 36, 5), {690, 604}, {.anchor = {0.5, 1}});
-    write(image, "BIGGER PACKS,", {420, 494}, caption(28, GOLD));
-    write(image, "bigger 4-hour collect!", {420, 526}, caption(23));
+    write(image, "BIGGER PACKS,", {425, 500}, caption(28, GOLD));
+    write(image, "bigger 4-hour collect!", {425, 532}, caption(23));
     sparkles(image, {600, 490, 190, 90}, {5, 8, 15, WARM_LIGHT, 2});
     return image;
 }
@@ -153,7 +155,7 @@ Image stamp() {
     const Point centre = seal.centre();
     seal.stroke(Path::circle(centre, 108), GOLD, 3);
     write(seal, "FIRST TIME", centre - Point{0, 54}, caption(32));
-    write(seal, "+10,000", centre, headline(Typeface::Titan, 62, {}).within(236));
+    write(seal, "+10,000", centre, caption(62, Paint::vertical({{0, WHITE}, {1, 0xFFD95A}})).within(206));
     write(seal, "BONUS", centre + Point{0, 58}, caption(40));
     return seal.shadowed({6, {0, 6}, BLACK.faded(0.7)});
 }
@@ -164,7 +166,7 @@ void describeShop(Bakery& bakery, const GameCoreFiles& files) {
     bakery.picture(resource(files.purchase.frameBuySpins), shopFrame);
     bakery.picture(resource(files.purchase.mask), tableMask);
     bakery.picture(resource(files.purchase.coin), [] {
-        return treasure::coin(280).cropped({-15, 0, 310, 220});
+        return treasure::coin(230).cropped({-40, 0, 310, 160});
     });
     bakery.picture(resource(files.purchase.coinSprite.image),
                    [cells = files.purchase.coinSprite] { return spinningCoin(cells); });

@@ -3,6 +3,7 @@
 #include "Baker/Kit.hpp"
 #include "Baker/Title/Fruit.hpp"
 #include "Baker/Title/Tile.hpp"
+#include "Baker/Title/Treasure.hpp"
 #include "Services/GameCoreFiles.hpp"
 
 namespace quenzy::baker {
@@ -62,20 +63,30 @@ Image tarnekh() {
 
 Image ostrevin() {
     constexpr Color INK = 0x3A1C06;
-    Image scene(SCENE, Paint::radial({{0, 0xF7E2AC}, {0.55, 0xC8924A}, {1, 0x5A3010}}, {0.25, 0.5}, 0.95));
-    scene.paste(clouds(SCENE, {40, 30}, INK.faded(0.25)));
+    Image scene(SCENE, Paint::radial({{0, 0xFFF6D8}, {0.6, 0xF0CC84}, {1, 0x9C5C1C}}, {0.55, 0.45}, 0.7));
+    scene.paste(clouds(SCENE, {40, 30}, Color{0x8C4C10, 0.22}));
     for (const double radius : {62.0, 76.0, 120.0, 200.0}) {
         scene.stroke(Path::circle(HERO, radius), INK.faded(0.28), 0.7);
     }
     rays(scene, HERO, {.color = INK.faded(0.4), .count = 24, .radius = 340, .width = 0.025});
-    scene.draw(icon("hang-glider", 50, INK.faded(0.5)), {150, 28});
+    scene.draw(icon("hang-glider", 50, INK.faded(0.5)), {150, 20});
     scene.draw(casting("big-gear", 74, BRASS, INK), {366, 104}, {.rotation = 12});
     scene.draw(casting("cog", 50, ORANGE, INK), {372, 14});
     scene.draw(casting("cog", 44, ORANGE, INK), {122, 112}, {.rotation = 20});
     scene.draw(plate({108, 108}, {.face = RUBY, .rim = BRASS, .rimWidth = 5, .radius = 108}).shadowed(),
                HERO);
     scene.draw(icon("vitruvian-man", 92, GOLD).beveled({.width = 1.2}).shadowed({1, {0, 1.5}}), HERO);
-    name(scene, "OSTREVIN", headline(Typeface::Cinzel, 46, Color{0x6E1A10}));
+    const Paint walnut = Paint::vertical({{0, 0x6A2410}, {1, 0x2A0C04}});
+    scene.draw(plate({242, 54}, {.face = walnut, .rim = BRASS, .radius = 8, .gloss = 0.12}).shadowed(),
+               NAME + Point{-2, 0});
+    write(scene, "OSTREVIN", NAME + Point{-2, 0},
+          Lettering{.font = Typeface::Cinzel,
+                    .size = 42,
+                    .face = GOLD,
+                    .edge = GOLD,
+                    .edgeWidth = 0.6,
+                    .shadow = Shadow{},
+                    .maxWidth = 218});
     slogan(scene, "EXPANDING SYMBOLS", 0x5A140A);
     return scene;
 }
@@ -113,6 +124,22 @@ void bubbles(Image& scene, int count) {
     }
 }
 
+Image openChest() {
+    const Paint wood = Paint::vertical({{0, 0xB05A1C}, {1, 0x5A2408}});
+    Image chest(92, 90);
+    chest.draw(plate(Path::svg("M6 46L0 16Q0 0 16 0H68Q84 0 84 16L78 46Z"), {.face = RUBY, .rimWidth = 5}),
+               {46, 24});
+    glow(chest, {46, 42}, 36, WARM_LIGHT, Blend::Atop);
+    chest.draw(treasure::heap({84, 30}, 17), {46, 38});
+    Image body = plate({88, 40}, {.face = wood, .rimWidth = 5, .radius = 5});
+    body.stroke(Path::svg("M6 15H82M6 25H82"), BLACK.faded(0.35), 1);
+    for (const double x : {20.0, 68.0}) {
+        body.draw(Image(7, 40, GOLD).beveled({.width = 1.5}), {x, 20});
+    }
+    body.draw(jewel(20, 0x20C8D0).shadowed({1, {0, 1}}), {44, 13});
+    return chest.draw(body, {46, 69}).outlined(1.5, 0x3A1404);
+}
+
 Image sablinor() {
     constexpr Color DEEP = 0x04204F;
     Image scene(SCENE, Paint::vertical({{0, 0x3CD8F0}, {0.45, 0x1080CC}, {1, 0x063078}}));
@@ -123,8 +150,8 @@ Image sablinor() {
     scene.draw(icon("coral", 70, Paint::vertical({{0, 0xFF9AB8}, {1, 0xD02A6A}})), {24, 116},
                {.anchor = FOOT});
     glow(scene, HERO, 72, {0xFFF0A0, 0.8}, Blend::Screen);
-    scene.draw(casting("open-treasure-chest", 84, GOLD, 0x4A1C08), HERO + Point{6, 10});
-    scene.draw(figure("tropical-fish", 38, DEEP).flipped(), {30, 28}, {.rotation = 12});
+    scene.draw(openChest().shadowed(), HERO + Point{6, 6});
+    scene.draw(figure("tropical-fish", 38, DEEP).flipped(), {26, 26}, {.scale = 0.85, .rotation = 12});
     scene.draw(casting("sea-star", 28, ORANGE, 0x6A1C08), {122, 104}, {.rotation = 16});
     bubbles(scene, 26);
     name(scene, "SABLINOR", headline(Typeface::Lilita, 54, TEAL));
@@ -147,7 +174,7 @@ Image bravlet() {
         HERO + Point{0, -1});
     scene.draw(fruit::bell(80).shadowed(), HERO, {.rotation = -10});
     scene.draw(fruit::star(40).shadowed(), {112, 96}, {.rotation = 12});
-    name(scene, "BRAVLET", headline(Typeface::Rye, 48, CHROME, RED));
+    name(scene, "BRAVLET", headline(Typeface::Titan, 48, CHROME, RED));
     slogan(scene, "CLASSIC THREE REELS", 0x04301A);
     sparkle(scene, {24, 16}, 11, WHITE);
     return scene;
@@ -201,7 +228,7 @@ Image tazzuko() {
     scene.draw(figure("cactus", 60, EARTH), {356, 84});
     scene.draw(figure("sun-with-face", 92, EARTH), HERO + Point{-4, 0});
     scene.draw(figure("maracas", 48, EARTH), {112, 92}, {.rotation = 18});
-    name(scene, "TAZZUKO", headline(Typeface::Rye, 46, GREEN));
+    name(scene, "TAZZUKO", headline(Typeface::Titan, 48, PEARL, GREEN));
     slogan(scene, "PICK-A-MOUSE BONUS", 0x7A1020);
     return scene;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Baker/Kit.hpp"
+#include "Baker/Kit/Image.hpp"
 
 /// Gold and jewels, without shadows.
 namespace quenzy::baker::treasure {

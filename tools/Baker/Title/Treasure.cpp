@@ -1,4 +1,8 @@
-#include "Screens/Treasure.hpp"
+#include "Baker/Title/Treasure.hpp"
+
+#include "Baker/Kit/Chance.hpp"
+#include "Baker/Kit/Lettering.hpp"
+#include "Baker/Kit/Plates.hpp"
 
 namespace quenzy::baker::treasure {
 
@@ -14,6 +18,7 @@ constexpr Paint MILLED =
 constexpr double THICKNESS = 0.13;
 /// How far a lying coin is turned away from the eye.
 constexpr double LYING = 66;
+constexpr int COINS_PER_GEM = 13;
 constexpr std::array<Color, 4> GEM_COLORS{0xF0204A, 0x20A8FF, 0x20D060, 0xC050FF};
 
 /// Turned about its level axis instead, with the lettering upright.
@@ -92,21 +97,24 @@ Image stack(double diameter, int count) {
 Image heap(Size size, double coinDiameter, unsigned seed) {
     const Image face = coin(coinDiameter);
     std::vector<Image> poses;
-    for (const double degrees : {35.0, 50.0, 58.0, LYING}) {
-        poses.push_back(lying(face, degrees).shadowed({1.2, {0, 1.5}, {0x401800, 0.8}}));
+    for (const double degrees : {25.0, 45.0, 56.0, LYING}) {
+        poses.push_back(lying(face, degrees).shadowed({1.6, {0, 2}, 0x401400}));
     }
     Image image(size);
     Chance chance(seed);
     int laid = 0;
-    for (double y = coinDiameter * 0.6; y < size.height + coinDiameter / 4; y += coinDiameter * 0.24) {
+    for (double y = coinDiameter * 0.6; y < size.height + coinDiameter / 4; y += coinDiameter * 0.27) {
+        // Each layer sinks a little into the shade of those laid after it.
+        image.fill(Box{0, y - coinDiameter * 0.4, size.width, size.height},
+                   Paint::vertical({{0, TARNISH.faded(0)}, {0.15, TARNISH.faded(0.8)}}), Blend::Atop);
         const double reach = (size.width - coinDiameter * 1.4) / 2 *
                              std::min(1.0, (y - coinDiameter * 0.5) / (size.height - coinDiameter * 0.5));
-        for (double x = -reach; x <= reach; x += coinDiameter * chance.between(0.45, 0.75)) {
+        for (double x = -reach; x <= reach; x += coinDiameter * chance.between(0.55, 0.9)) {
             const Point at{size.width / 2 + x, y + chance.between(-2, 2)};
             const double slope = 30 * x / size.width + chance.between(-20, 20);
             image.draw(poses.at(static_cast<std::size_t>(chance.between(0, 4))), at, {.rotation = slope});
-            if (++laid % 13 == 0) {
-                const Color color = GEM_COLORS.at(laid / 13 % GEM_COLORS.size());
+            if (++laid % COINS_PER_GEM == 0) {
+                const Color color = GEM_COLORS.at(laid / COINS_PER_GEM % GEM_COLORS.size());
                 image.draw(gem(coinDiameter * 0.7, color), at - Point{0, coinDiameter * 0.35},
                            {.rotation = 2 * slope});
             }
