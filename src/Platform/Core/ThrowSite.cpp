@@ -24,8 +24,9 @@ struct ThrowSite {
 /// The newest first.
 thread_local std::array<ThrowSite, REMEMBERED_THROWS> recentThrows;
 
-[[gnu::noinline]] void remember(const void* exception) {
-    constexpr std::size_t OWN_FRAMES = 2;
+/// Always inlined, so that the hook is the only frame to skip however the code is optimised.
+[[gnu::always_inline]] inline void remember(const void* exception) {
+    constexpr std::size_t OWN_FRAMES = 1;
     std::shift_right(recentThrows.begin(), recentThrows.end(), 1);
     ThrowSite& site = recentThrows.front();
     site = {.exception = exception};

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "Platform/Scene/Image.hpp"
+#include "Platform/Scene/Owned.hpp"
+#include "Platform/Scene/Rectangle.hpp"
+#include "Platform/Scene/Sprite.hpp"
+#include "Platform/Scene/Text.hpp"
+#include "Support/Headless/Headless.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color RED{255, 0, 0};
+constexpr Color GREEN{0, 255, 0};
+constexpr Color BLUE{0, 0, 255};
+
+class SceneTest : public testing::Test {
+protected:
+    static FileRef store(const std::string& name, const Snapshot& picture) {
+        const FileRef file(name, Folder::Caches);
+        picture.save(Files::getInstance().pathOf(file));
+        return file;
+    }
+
+    static DrawList frame() {
+        DrawList list;
+        Stage::getInstance().draw(list);
+        return list;
+    }
+
+    Headless platform;
+    Group& root = *Stage::root();
+    Scope scope;
+};
+
+TEST_F(SceneTest, AnObjectIsCreatedByItsCornerAndPlacedByItsReferencePoint) {
+    const auto box = root.make<Rectangle>(Rect{10, 20, 100, 40});
+    EXPECT_EQ(box->position(), (Vec2{60, 40}));
+    box->setPosition({200, 200});
+    EXPECT_EQ(box->stageBounds(), (Rect{150, 180, 100, 40}));
+
+    box->setReferencePoint(Anchor::BOTTOM_RIGHT);
+    EXPECT_EQ(box->stageBounds(), (Rect{150, 180, 100, 40}));
+    box->setScale(2);
+    EXPECT_EQ(box->stageBounds(), (Rect{50, 140, 200, 80}));
+
+    const auto group = root.make<Group>();
+    group->add(box);
+    group->setPosition({5, 7});
+    group->setXScale(0.5F);
+    EXPECT_EQ(box->stageBounds(), (Rect{30, 147, 100, 80}));
+    EXPECT_EQ(root.children().size(), 1);
+}
+
+TEST_F(SceneTest, ATextKeepsItsAnchorWrapsAndShrinksToFit) {
+    const auto value = root.make<Text>("1", TextStyle{.size = 30});
+    value->place(Anchor::CENTRE_RIGHT, {300, 100});
+    value->setText("1000000");
+    EXPECT_FLOAT_EQ(value->stageBounds().right(), 300);
+    EXPECT_GT(value->width(), 80);
+    value->setMaxWidth(80);
+    EXPECT_LE(value->width(), 80);
+
+    const auto oneLine = root.make<Text>("word", TextStyle{});
+    const auto wrapped = root.make<Text>("word word word", TextStyle{.wrapWidth = oneLine->width() * 1.5F});
+    EXPECT_NEAR(wrapped->height(), 3 * oneLine->height(), 3);
+}
+
+TEST_F(SceneTest, OrderTintBlendAndClipShowInThePixels) {
+    root.make<Rectangle>(Rect{0, 0, 100, 100}, RED);
+    root.make<Image>(store("green.png", Snapshot::plain(100, 100, GREEN)), Vec2{50, 0})
+        ->setBlend(Blend::Additive);
+    const auto window = root.make<Group>();
+    window->make<Image>(store("white.png", Snapshot::plain(200, 200)))->setTint(BLUE);
+    window->setClip({0, 50, 200, 20});
+
+    const Snapshot seen = platform.render();
+    EXPECT_EQ(seen.at(25, 25), RED);
+    EXPECT_EQ(seen.at(75, 25), (Color{255, 255, 0}));
+    EXPECT_EQ(seen.at(75, 60), BLUE);
+    EXPECT_EQ(seen.at(175, 75), BLACK);
+}
+
+TEST_F(SceneTest, ASpriteLeavesItsCellBordersOutAndEndsOnce) {
+    Snapshot sheet = Snapshot::plain(8, 4, RED);
+    for (const int y : {1, 2}) {
+        sheet.at(1, y) = sheet.at(2, y) = GREEN;
+        sheet.at(5, y) = sheet.at(6, y) = BLUE;
+    }
+    const auto sprite =
+        root.make<Sprite>(SpriteSheet{store("sheet.png", sheet), {4, 4}, 2},
+                          std::vector{FrameSequence{.name = "twice", .timePerPass = 200ms, .passes = 2}});
+    int endings = 0;
+    sprite->onEnded(scope.bind([&] { ++endings; }));
+    EXPECT_EQ(platform.render().at(0, 0), GREEN);
+
+    sprite->play();
+    platform.advance(350ms);
+    EXPECT_EQ(endings, 0);
+    platform.advance(1s);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(platform.render().at(1, 1), BLUE);
+    EXPECT_EQ(platform.render().at(2, 2), BLACK);
+}
+
+TEST_F(SceneTest, TextureMemoryCountsWhatIsHeldAndAPictureIsReadOnce) {
+    const FileRef file = store("big.png", Snapshot::plain(256, 128));
+    for (int round = 0; round < 2; ++round) {
+        const Owned<Group> screen = root.make<Group>();
+        screen->make<Image>(file);
+        screen->make<Image>(file);
+        EXPECT_EQ(Textures::getInstance().bytesInUse(), 256 * 128 * 4);
+    }
+    EXPECT_EQ(Textures::getInstance().bytesInUse(), 0);
+    EXPECT_EQ(platform.pictureLoads(), 1);
+}
+
+TEST_F(SceneTest, WhatCannotBeSeenCostsNothingAndAStillFrameIsRecognised) {
+    const FileRef file = store("tile.png", Snapshot::plain(10, 10));
+    root.make<Image>(file, Vec2{-10, 0});
+    root.make<Image>(file)->setAlpha(0);
+    root.make<Image>(file)->setVisible(false);
+    EXPECT_TRUE(frame().items().empty());
+
+    const auto text = root.make<Text>("same", TextStyle{});
+    const DrawList before = frame();
+    text->setText("same");
+    EXPECT_TRUE(frame() == before);
+    text->setText("sane");
+    EXPECT_FALSE(frame() == before);
+}
+
+TEST_F(SceneTest, AMissingOrDamagedPictureIsNamed) {
+    Files::getInstance().write({"damaged.png", Folder::Caches}, "\x89PNG\r\n\x1a\nand no more");
+    for (const char* name : {"missing.png", "damaged.png"}) {
+        EXPECT_THAT(
+            [&] {
+                Image({name, Folder::Caches});
+            },
+            ThrowsMessage<std::runtime_error>(HasSubstr(name)));
+    }
+}
+
+TEST(Stage, AWiderWindowMovesTheOriginAndGroupsStretchToIt) {
+    const Headless platform({.window = {1200, 600}});
+    const auto page = Stage::root()->make<Group>();
+    page->make<Rectangle>(Stage::AREA);
+    Stage::expandToFullScreen(*page);
+    EXPECT_EQ(Stage::screenOriginX(), -200);
+    EXPECT_EQ(page->stageBounds(), (Rect{-200, 0, 1200, 600}));
+}
+
+}  // namespace
+}  // namespace quenzy::test

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "Platform/Net/Url.hpp"
+#include "Platform/Sdl/InstanceLock.hpp"
+#include "Platform/System/Digest.hpp"
+#include "Support/Headless/Headless.hpp"
+
+namespace quenzy::test {
+namespace {
+
+TEST(Files, ANameCannotLeaveItsFolder) {
+    const Headless platform;
+    for (const std::string& name : {std::string(), std::string("../x"), std::string("/tmp/x"),
+                                    std::string("a/../../x"), std::string("a\0b", 3)}) {
+        EXPECT_THROW(Files::getInstance().write({name, Folder::Caches}, "x"), std::invalid_argument) << name;
+    }
+}
+
+TEST(InstanceLock, AdmitsOneHolderAtATime) {
+    const TempFolder folder;
+    {
+        const InstanceLock first(folder.path());
+        EXPECT_THROW(InstanceLock second(folder.path()), std::runtime_error);
+    }
+    EXPECT_NO_THROW(InstanceLock next(folder.path()));
+}
+
+TEST(Encodings, MatchTheirStandards) {
+    EXPECT_EQ(sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(base64("user:pass!"), "dXNlcjpwYXNzIQ==");
+    const std::string awkward = "a&b=c d+\n%\u00e9";
+    EXPECT_EQ(urlEscape(awkward).find_first_of("&= +\n"), std::string::npos);
+    EXPECT_EQ(urlUnescape(urlEscape(awkward)), awkward);
+    EXPECT_EQ(urlUnescape("100%zz%4"), "100%zz%4");
+}
+
+TEST(Random, ASeedReplaysAndBothEndsAreDrawn) {
+    const auto draws = [](std::uint64_t seed) {
+        const Random random(seed);
+        std::vector<int> drawn(100);
+        std::ranges::generate(drawn, [] { return Random::between(-1, 2); });
+        return drawn;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+    EXPECT_EQ(std::ranges::min(draws(7)), -1);
+    EXPECT_EQ(std::ranges::max(draws(7)), 2);
+}
+
+}  // namespace
+}  // namespace quenzy::test
