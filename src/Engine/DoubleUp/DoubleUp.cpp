@@ -22,6 +22,17 @@ constexpr Millis REDEAL_DELAY = 1000ms;
 constexpr Millis CLOSE_DELAY = 1000ms;
 constexpr Millis CLOSE_TIME = 300ms;
 
+/// They hold no texture memory while the screen is closed, and are decoded before it first opens.
+void prefetchPictures(const GameCoreRes& res) {
+    const auto& files = res.doubleUp;
+    for (const auto& file : {files.backCard, files.spadesAce, files.clubsAce, files.heartsAce,
+                             files.diamondsAce, files.symSpadesAce, files.symClubsAce, files.symHeartsAce,
+                             files.symDiamondsAce, files.black, files.red, files.glowBlack, files.glowRed,
+                             files.buttonNextWin, files.buttonTakeHalf, files.buttonTakeAll}) {
+        Textures::getInstance().prefetch(file);
+    }
+}
+
 }  // namespace
 
 DoubleUp::Table::Table(Group& root, const GameCoreRes& res)
@@ -41,13 +52,10 @@ DoubleUp::DoubleUp(const GameCoreRes& res, const OptionSettings& options)
     root_->setVisible(false);
     dimmer_->setAlpha(DIMMER_ALPHA);
     scope_.blockInput(*dimmer_);
+    prefetchPictures(res);
 }
 
 void DoubleUp::open() {
-    const auto& files = res_.doubleUp;
-    for (const auto& face : {files.spadesAce, files.clubsAce, files.heartsAce, files.diamondsAce}) {
-        Textures::getInstance().prefetch(face);
-    }
     const Table& table = table_.emplace(*root_, res_);
     table.bar->setY(BAR_DROP);
     root_->setAlpha(0);

@@ -72,6 +72,7 @@ void Animator::loadWinlines() {
 
 void Animator::deleteWinlines() {
     lineFrames_.clear();
+    previewedLine_.reset();
     winlines_.reset();
 }
 
@@ -79,7 +80,7 @@ void Animator::showWinlinesSlider(int line, bool playTone) {
     if (lineFrames_.empty()) {
         return;
     }
-    numbered(lineFrames_, std::exchange(previewedLine_, line))->setAlpha(0);
+    numbered(lineFrames_, std::exchange(previewedLine_, line).value_or(line))->setAlpha(0);
     numbered(lineFrames_, line)->setAlpha(1);
     if (playTone) {
         this->playTone(line);

@@ -67,7 +67,7 @@ private:
     Pace pace_ = LEISURELY;
     /// The place of the next entry in its presentation, which picks its tone.
     int countWinlineWon_ = 1;
-    int previewedLine_ = 1;
+    std::optional<int> previewedLine_;
     std::vector<Vec2> posScatter_;
     std::string audioAnimation_;
 

@@ -25,12 +25,20 @@ HeadlessGraphics::HeadlessGraphics(Size window)
     : SdlGraphics(makeSoftwareRenderer(window), bakedResources()), window_(window) {}
 
 std::shared_ptr<const Texture> HeadlessGraphics::loadPicture(const std::filesystem::path& file) {
-    ++pictureLoads_;
+    if (prefetched_.erase(file) == 0) {
+        ++pictureLoads_;
+    }
     if (const std::optional<Size> size = peekPngSize(file)) {
         return std::make_shared<SdlTexture>(renderer(), SdlTexture::Kind::Picture, *size,
                                             [file](float) { return Bitmap::decode(file); });
     }
     return SdlGraphics::loadPicture(file);
+}
+
+void HeadlessGraphics::prefetchPicture(const std::filesystem::path& file) {
+    if (prefetched_.insert(file).second) {
+        ++pictureLoads_;
+    }
 }
 
 Snapshot HeadlessGraphics::render() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Platform/Sdl/SdlGraphics.hpp"
 #include "Support/Headless/Snapshot.hpp"
 
@@ -11,16 +13,17 @@ public:
     explicit HeadlessGraphics(Size window);
 
     std::shared_ptr<const Texture> loadPicture(const std::filesystem::path& file) override;
-    void prefetchPicture(const std::filesystem::path& /*file*/) override {}
+    void prefetchPicture(const std::filesystem::path& file) override;
 
     /// The stage as it stands.
     Snapshot render() const;
-    /// How often a picture file has been read.
+    /// How often a picture file has been read. A prefetched one counts when it is asked for ahead.
     int pictureLoads() const { return pictureLoads_; }
 
 private:
     Size window_;
     int pictureLoads_ = 0;
+    std::set<std::filesystem::path> prefetched_;
 };
 
 }  // namespace quenzy::test
