@@ -1,6 +1,7 @@
 #include "App/App.hpp"
 
 #include "App/OstrevinLeftovers.hpp"
+#include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Console.hpp"
 
@@ -47,9 +48,7 @@ void App::launch(const FirstScreen& firstScreen) {
     services_.startStores();
     Leaderboard::init();
     PromotionsManager::getInstance().startUpdateData();
-    if (firstScreen) {
-        firstScreen_ = firstScreen();
-    }
+    firstScreen_ = firstScreen ? firstScreen() : std::make_shared<LoadScreen>();
     Leaderboard::startUpdate();
 }
 

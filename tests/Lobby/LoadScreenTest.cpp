@@ -1,0 +1,53 @@
+#include "Lobby/LobbyFixture.hpp"
+#include "Platform/Time/Timeline.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using namespace testing;
+
+class LoadScreenTest : public LobbyFixture {
+protected:
+    LoadScreenTest() { loadScreen.emplace(); }
+
+    void advanceTo(Millis moment) { platform.advance(moment - Timeline::now()); }
+};
+
+TEST_F(LoadScreenTest, HandsOverToTheLobbyUnderABlackCover) {
+    advanceTo(1850ms);
+    EXPECT_THAT(platform.pictures(),
+                ElementsAre(files.loadScreen.pyramid, files.loadScreen.logo, files.loadScreen.secondLogo));
+    EXPECT_EQ(loadScreen->lobby(), nullptr);
+
+    advanceTo(2350ms);
+    EXPECT_FALSE(showsLobby());
+    EXPECT_TRUE(platform.audio().isPlaying("background"));
+    EXPECT_THAT(platform.network().requestsTo("welcome.php"), SizeIs(1));
+
+    advanceTo(2400ms);
+    EXPECT_TRUE(showsLobby());
+    EXPECT_EQ(platform.render().at(400, 300), BLACK);
+
+    advanceTo(2650ms);
+    EXPECT_FALSE(platform.showsText("COLLECT"));
+    advanceTo(2850ms);
+    EXPECT_TRUE(platform.showsText("COLLECT"));
+    EXPECT_TRUE(platform.showsPicture(files.loadScreen.logo));
+
+    advanceTo(2900ms);
+    EXPECT_FALSE(platform.showsPicture(files.loadScreen.logo));
+}
+
+TEST_F(LoadScreenTest, NoInputReachesTheLobbyBeforeItCanBeSeen) {
+    while (Timeline::now() < 2650ms) {
+        platform.tap(FIRST_TILE);
+        ASSERT_FALSE(lobbyAnswers()) << Timeline::now().count();
+        platform.advance(50ms);
+    }
+    advanceTo(START_TIME);
+    EXPECT_FALSE(isLaunching());
+    EXPECT_TRUE(lobbyAnswers());
+}
+
+}  // namespace
+}  // namespace quenzy::test
