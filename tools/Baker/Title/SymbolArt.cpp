@@ -34,6 +34,13 @@ Image SymbolArt::frame(Image cell, double phase) const {
     return cell.draw(*front, centre).paste(feather(pose.before));
 }
 
+SymbolArt acting(const std::function<Image(double)>& figure, const Motion& motion, const Once& back,
+                 const Once& front, Point offset) {
+    const auto posed = [=](double phase) { return figure(phase).shadowed(); };
+    const Motion act([=](Pose& pose) { pose.figure = posed(pose.phase); });
+    return {[=] { return posed(0); }, act + motion, back, front, offset};
+}
+
 Once tag(std::string_view word, const Paint& ribbonFace, double drop, double width, const Lettering& style) {
     return [=, word = std::string(word)] {
         const double height = std::round(style.size * 1.42);

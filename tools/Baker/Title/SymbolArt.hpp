@@ -25,6 +25,10 @@ struct SymbolArt {
     Image frame(Image cell, double phase) const;
 };
 
+/// A symbol whose figure is drawn anew for each phase of its animation. At phase 0 it is at rest.
+SymbolArt acting(const std::function<Image(double)>& figure, const Motion& motion, const Once& back = {},
+                 const Once& front = {}, Point offset = {});
+
 /// A `front` layer: the word on a ribbon, centred this far below the middle of the cell.
 Once tag(std::string_view word, const Paint& ribbonFace, double drop = 44, double width = 118,
          const Lettering& style = caption(19));
