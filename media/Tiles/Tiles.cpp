@@ -1,7 +1,6 @@
 // The lobby tiles of the titles whose own sets do not draw theirs.
 
 #include "Baker/Kit.hpp"
-#include "Baker/Title/Fruit.hpp"
 #include "Baker/Title/Tile.hpp"
 #include "Baker/Title/Treasure.hpp"
 #include "Services/GameCoreFiles.hpp"
@@ -160,26 +159,6 @@ Image sablinor() {
     return scene;
 }
 
-Image bravlet() {
-    Image scene(SCENE, Paint::radial({{0, 0x1FA84E}, {1, 0x04301A}}, {0.55, 0.4}, 0.75));
-    rays(scene, NAME, {.color = WHITE.faded(0.14), .count = 28, .radius = 260});
-    scene.paste(clouds(SCENE, {3, 3}, BLACK.faded(0.2)));
-    for (const double y : {40.0, 50.0, 60.0}) {
-        scene.draw(
-            plate({SCENE.width, 5}, {.face = CHROME, .rimWidth = 0, .radius = 0, .sunken = 0}).shadowed(),
-            {SCENE.width / 2, y + 2});
-    }
-    scene.draw(
-        plate({104, 104}, {.face = IVORY_DRUM, .rim = CHROME, .rimWidth = 5, .sunken = 0.8}).shadowed(),
-        HERO + Point{0, -1});
-    scene.draw(fruit::bell(80).shadowed(), HERO, {.rotation = -10});
-    scene.draw(fruit::star(40).shadowed(), {112, 96}, {.rotation = 12});
-    name(scene, "BRAVLET", headline(Typeface::Titan, 48, CHROME, RED));
-    slogan(scene, "CLASSIC THREE REELS", 0x04301A);
-    sparkle(scene, {24, 16}, 11, WHITE);
-    return scene;
-}
-
 void aurora(Image& scene, Color color, double height, double phase) {
     Image curtain(SCENE);
     for (int x = 0; x < SCENE.width; x += 2) {
@@ -241,7 +220,6 @@ void describe(Bakery& bakery) {
     tile::describe(bakery, "ostrevin", files.splashOstrevin, ostrevin);
     tile::describe(bakery, "velmorra", files.splashVelmorra, velmorra);
     tile::describe(bakery, "sablinor", files.splashSablinor, sablinor);
-    tile::describe(bakery, "bravlet", files.splashBravlet, bravlet);
     tile::describe(bakery, "quimbly", files.splashQuimbly, quimbly);
     tile::describe(bakery, "tazzuko", files.splashTazzuko, tazzuko);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
 
 namespace quenzy {
@@ -16,6 +17,7 @@ std::unique_ptr<GenericStateMachine> build(TitleSetup setup) {
 
 constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>},
+    PlayableTitle{"bravlet", build<Bravlet>},
 };
 
 }  // namespace

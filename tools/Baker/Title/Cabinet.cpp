@@ -25,25 +25,29 @@ void mountReels(Image& page, const Title& title, const Cabinet& cabinet) {
     }
 }
 
+void shadeDrum(Image& image, Box window, Color shadow, double glare) {
+    const Color none = shadow.faded(0);
+    const Color light = WHITE.faded(glare);
+    const Path glass = Path::rounded(window.inset(OVERLAP), 9);
+    image.fill(glass, Paint::vertical({{0, shadow},
+                                       {0.04, shadow.faded(0.55)},
+                                       {0.1, shadow.faded(0.18)},
+                                       {0.2, none},
+                                       {0.8, none},
+                                       {0.9, shadow.faded(0.16)},
+                                       {0.96, shadow.faded(0.45)},
+                                       {1, shadow.faded(0.9)}}));
+    image.fill(glass, Paint::vertical({{0.17, light.faded(0)}, {0.27, light}, {0.4, light.faded(0)}}));
+    image.fill(glass, Paint::horizontal(
+                          {{0, shadow.faded(0.3)}, {0.07, none}, {0.93, none}, {1, shadow.faded(0.3)}}));
+}
+
 Image drumShade(const Title& title, Color shadow, double glare) {
     const ReelGeometry& geometry = title.symbols().geometry;
     const Box window = title.windows().front().moved({-geometry.slotX.front(), -geometry.slotY});
-    const Color none = shadow.faded(0);
-    const Color light = WHITE.faded(glare);
     Image slot(window.right() + window.x, window.bottom());
-    const Path glass = Path::rounded(window.inset(OVERLAP), 9);
-    slot.fill(glass, Paint::vertical({{0, shadow},
-                                      {0.04, shadow.faded(0.55)},
-                                      {0.1, shadow.faded(0.18)},
-                                      {0.2, none},
-                                      {0.8, none},
-                                      {0.9, shadow.faded(0.16)},
-                                      {0.96, shadow.faded(0.45)},
-                                      {1, shadow.faded(0.9)}}));
-    slot.fill(glass, Paint::vertical({{0.17, light.faded(0)}, {0.27, light}, {0.4, light.faded(0)}}));
-    return slot.fill(
-        glass,
-        Paint::horizontal({{0, shadow.faded(0.3)}, {0.07, none}, {0.93, none}, {1, shadow.faded(0.3)}}));
+    shadeDrum(slot, window, shadow, glare);
+    return slot;
 }
 
 Image winFrame(Size size, Color light, const Paint& band, double radius) {

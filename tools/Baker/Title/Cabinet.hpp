@@ -20,7 +20,10 @@ struct Cabinet {
 /// Cuts the reel windows into the page and frames them. What is drawn afterwards hangs over the reels.
 void mountReels(Image& page, const Title& title, const Cabinet& cabinet = {});
 
-/// The "slot" picture: the shadow and the glare that make a reel look like a drum behind glass.
+/// Lays the shadow and the glare over a window that make its reel look like a drum behind glass.
+void shadeDrum(Image& image, Box window, Color shadow, double glare);
+
+/// The "slot" picture: that shade, for one reel.
 Image drumShade(const Title& title, Color shadow = BLACK.faded(0.6), double glare = 0.16);
 
 /// The "frame" or "frameScatter" picture: a glowing band just inside the size.

@@ -43,12 +43,13 @@ Image paytablePage(const Title& title) {
                             .size = 1.0 * style.fontSize,
                             .face = style.color.red << 16 | style.color.green << 8 | style.color.blue,
                             .align = Align::Right};
+    const Point lift{0, style.valuesStandOnY ? 0.58 * style.fontSize : 0};
     Image page = Image(STAGE).paste(byRole(title, "winTable"));
     for (const PayBlock& block : payBlocks(title)) {
         const Point marker = block.rows.back().value + Point{style.markerOffset.x, style.markerOffset.y};
         page.draw(byRole(title, "marker"), marker, {.anchor = {1, 0.5}});
         for (const PayBlock::Row& row : block.rows) {
-            write(page, std::to_string(row.betMulti * 100), row.value, figures);
+            write(page, std::to_string(row.betMulti * 100), row.value - lift, figures);
         }
     }
     return page;

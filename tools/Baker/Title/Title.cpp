@@ -173,7 +173,9 @@ Image Title::filler(unsigned seed) const {
         run.paste(drawn((*pick)->image), {0, cell * cellSize().height});
         plain.erase(pick);
     }
-    return run.blurred(0.4, FILLER_BLUR);
+    // The streaks die away at both ends, where they would be cut off by whatever follows on the reel.
+    const Paint ends = Paint::vertical({{0, BLACK}, {0.06, CLEAR}, {0.94, CLEAR}, {1, BLACK}});
+    return run.blurred(0.4, FILLER_BLUR).paste(emptyCell().resized(run.size()).mask(ends));
 }
 
 Output Title::outputOf(std::string_view name) const {
