@@ -62,5 +62,31 @@ TEST_F(WintableDisplayTest, MarkersPileUpBesideHiddenValuesUntilTheyAreCleared) 
     EXPECT_THAT(inSight("marker"), IsEmpty());
 }
 
+TEST_F(WintableDisplayTest, AStyleCanStandItsValuesOnTheirPointsAndGiveEachColumnItsOwnMarker) {
+    struct TwoColumns : WintableDefinition {
+        TwoColumns(const SymbolSet& symbols, const WintableStyle& style)
+            : WintableDefinition(symbols, style) {
+            addRows({"seven"}, 380, {{200, -400}});
+            addRows({"melon", "grape"}, 750, {{8, -300}});
+        }
+    };
+    const TwoColumns definition(
+        symbols, {.fontSize = 52,
+                  .valueWidth = 100,
+                  .valuesStandOnY = true,
+                  .markerBoxes = {{"frame", 600, {-218, -75}}, {"frameScatter", 800, {-196, -65}}}});
+    WintableDisplay other(pages.backgroundDG(), symbols, definition);
+    other.updateBet(5, 1000);
+    other.setVisible();
+    const Rect value = platform.findText("200000")->bounds();
+    EXPECT_NEAR((Vec2{value.right(), value.bottom()} - Vec2{380, -400}).length(), 0, 0.01);
+    EXPECT_LE(value.width, 100);
+
+    other.showSingleWinMarker({.count = 5, .symbol = symbol('7').num});
+    other.showSingleWinMarker({.count = 5, .symbol = symbol('g').num});
+    EXPECT_EQ(inSight("frame.png").at(0)->bounds().topLeft(), (Vec2{162, -475}));
+    EXPECT_EQ(inSight("frameRed").at(0)->bounds().topLeft(), (Vec2{554, -365}));
+}
+
 }  // namespace
 }  // namespace quenzy::test

@@ -78,9 +78,9 @@ void drawPaytable(Image& page, const Title& title, const PaytableLook& look) {
 
 Image payMarker(const Title& title, const PaytableLook& look, Color light) {
     const Size size = stripSize(title, look);
-    // Faint on the left, where it lies over the count.
-    const Paint face = Paint::horizontal(
-        {{0, light.faded(0.05)}, {0.25, light.faded(0.1)}, {0.45, light.faded(0.6)}, {1, light.faded(0.75)}});
+    // Clear on the left, so that the count stays legible however many markers pile up on it.
+    const Paint face =
+        Paint::horizontal({{0.25, light.faded(0)}, {0.45, light.faded(0.6)}, {1, light.faded(0.75)}});
     return plate(
         size,
         {.face = face, .rim = light.lighter(0.6), .rimWidth = 1.5, .radius = size.height / 3, .sunken = 0});
