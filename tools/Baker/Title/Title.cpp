@@ -157,11 +157,13 @@ const Image& Title::drawn(const std::string& name) const {
     return found == state_->pictures.end() ? state_->nothing : *found->second;
 }
 
-/// Wilds and scatters stay out: one that flashed by would look like a near miss.
+/// Wilds, scatters and the top prize stay out: one that flashed by would look like a near miss.
 Image Title::filler(unsigned seed) const {
+    const WintableEntry topPrize =
+        std::ranges::max(rules().wintableDefinition->entry(), {}, &WintableEntry::betMulti);
     std::vector<const SymbolEntry*> plain;
     for (const SymbolEntry& symbol : symbols().symbols) {
-        if (!symbol.wild && !symbol.scatter) {
+        if (!symbol.wild && !symbol.scatter && symbol.num != topPrize.id.front().symbol) {
             plain.push_back(&symbol);
         }
     }
