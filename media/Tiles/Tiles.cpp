@@ -37,29 +37,6 @@ void name(Image& scene, std::string_view words, const Lettering& style) {
     write(scene, words, NAME, style.within(tile::NAME_WIDTH));
 }
 
-void desertPyramid(Image& scene, Point foot, double height) {
-    const Point tip = foot - Point{0, height};
-    const Point corner = foot + Point{-height * 0.3, 0};
-    scene.fill(Path::polygon({tip, foot - Point{height * 1.15, 0}, corner}), 0xD9743A);
-    scene.fill(Path::polygon({tip, corner, foot + Point{height * 1.15, 0}}), 0x4A1838);
-}
-
-Image tarnekh() {
-    Image scene(SCENE, DUSK);
-    specks(scene, {0, 0, SCENE.width, 60}, {60, 0.4, 1.1, WHITE, 2});
-    rays(scene, HERO, {.color = {0xFFC860, 0.5}, .count = 22, .radius = 190});
-    glow(scene, HERO, 90, {0xFFB040, 0.9}, Blend::Screen);
-    desertPyramid(scene, {160, 112}, 40);
-    desertPyramid(scene, {338, 114}, 52);
-    land(scene, "M0 108Q70 98 150 109Q260 118 380 106", Paint::vertical({{0, 0xB8602A}, {1, 0x40160E}}));
-    scene.draw(plate({96, 96}, {.face = LAPIS, .radius = 96}).shadowed(), HERO);
-    scene.draw(casting("pharoah", 104, GOLD, 0x10206E), HERO);
-    name(scene, "TARNEKH", headline(Typeface::Caesar, 58, BLUE));
-    slogan(scene, "CHOOSE YOUR FREE GAMES", 0x14207A);
-    sparkle(scene, {48, 24}, 10);
-    return scene;
-}
-
 Image ostrevin() {
     constexpr Color INK = 0x3A1C06;
     Image scene(SCENE, Paint::radial({{0, 0xFFF6D8}, {0.6, 0xF0CC84}, {1, 0x9C5C1C}}, {0.55, 0.45}, 0.7));
@@ -216,7 +193,6 @@ Image tazzuko() {
 
 void describe(Bakery& bakery) {
     const auto files = GameCoreFiles().splashScreen;
-    tile::describe(bakery, "tarnekh", files.splashTarnekh, tarnekh);
     tile::describe(bakery, "ostrevin", files.splashOstrevin, ostrevin);
     tile::describe(bakery, "velmorra", files.splashVelmorra, velmorra);
     tile::describe(bakery, "sablinor", files.splashSablinor, sablinor);

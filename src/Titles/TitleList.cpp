@@ -6,6 +6,7 @@
 
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
+#include "Titles/Tarnekh/Tarnekh.hpp"
 
 namespace quenzy {
 namespace {
@@ -18,6 +19,7 @@ std::unique_ptr<GenericStateMachine> build(TitleSetup setup) {
 constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>},
     PlayableTitle{"bravlet", build<Bravlet>},
+    PlayableTitle{"tarnekh", build<Tarnekh>},
 };
 
 }  // namespace

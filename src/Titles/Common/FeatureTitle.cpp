@@ -1,0 +1,100 @@
+#include "Titles/Common/FeatureTitle.hpp"
+
+#include "Titles/Common/FeatureGameMessage.hpp"
+
+namespace quenzy {
+namespace {
+
+using enum State;
+using Bonus = BonusGameMessage::Id;
+using Banner = FeatureGameMessage::Id;
+
+void prefetchPictures(const MediaGroup& media, Folder folder) {
+    for (const MediaEntry& entry : media.entries()) {
+        if (const std::string& name = entry.sprite ? entry.sprite->sprite.name : entry.image; !name.empty()) {
+            Textures::getInstance().prefetch({name, folder});
+        }
+    }
+}
+
+}  // namespace
+
+FeatureTitle::FeatureTitle(TitleSetup setup, const Manner& manner)
+    : FiveReelTitle(std::move(setup), manner.barGround), manner_(manner) {
+    addBonusGameTransitions();
+    addFeatureGameTransitions();
+    hear<BonusGameMessage, FeatureGameMessage>();
+    prefetchPictures(symbols().bonusGame, folderOf(symbols()));
+    prefetchPictures(symbols().featureGame, folderOf(symbols()));
+}
+
+void FeatureTitle::addBonusGameTransitions() {
+    on(SHOW_BONUS, Bonus::bonusGameOpened, BONUS_GAME_OPEN);
+    on(BONUS_GAME_OPEN, Bonus::choice, SND_SERVER_BG,
+       [this](const BonusGameMessage& choice) { serverConnector().sndBounusGame(choice.selected.value()); });
+    on(SHOW_WIN_BG, Bonus::bonusGameClosed, OPEN_FEATURE_GAME, [this] {
+        leaveBonusGame();
+        featureGame_ = makeBanner(award_);
+        featureGame_->openFeatureGame();
+    });
+    on(SHOW_WIN_BG, Bonus::retriggerFeatureGame, OPEN_FEATURE_GAME, [this] {
+        addRetriggerAward();
+        takeFeatureWin(manner_.leftoverWin);
+        featureGame_->openFeatureGame();
+    });
+}
+
+void FeatureTitle::addFeatureGameTransitions() {
+    on(OPEN_FEATURE_GAME, Banner::featureGameOpen, FEATURE_GAME_READY, [this] {
+        wintable().setFeatureMulti(award_.featureMultiplier);
+        gameUi().dimButtons(DIM::SPIN);
+    });
+    on(CHECK_GAMES_FG, Banner::okGames, SND_SERVER_FG,
+       [this] { serverConnector().sndFeatureSpin(winline(), linebet(), award_.featureMultiplier); });
+    on(CHECK_GAMES_FG, Banner::noGames, SHOW_WIN_FG_CLOSED, [this] {
+        showFeatureGameWinAnimation();
+        gameUi().dimButtons(DIM::ALL);
+        gameUi().hideAutoPlay();
+    });
+    on(SHOW_WIN_FG_CLOSED, Banner::winOrbClosed, INIT, [this] {
+        wintable().setOriginalWintableValues();
+        showWinFeatureGameClosed();
+    });
+}
+
+void FeatureTitle::showWinBonusGame(const BonusResult& award) {
+    award_ = award;
+    bonusGame()->showBonusWin(award_);
+}
+
+void FeatureTitle::spinReelsFeatureGame(const GameResult& result) {
+    featureGame_->setCurrentFeatureGame(result.featureGame.value());
+    reels().spinReels(result.finals, SpinKind::Feature);
+}
+
+void FeatureTitle::addRetriggerAward() {
+    leaveBonusGame();
+    featureGame_->addFeatureGames(award_.featureGamesWon);
+}
+
+void FeatureTitle::leaveBonusGame() {
+    if (manner_.lightsSpinEarly) {
+        gameUi().dimButtons(DIM::SPIN);
+    }
+    bonusGame()->setRetrigger(false);
+    bonusGame()->clear();
+}
+
+void FeatureTitle::showFeatureGameWinAnimation() {
+    takeFeatureWin(manner_.leftoverWin);
+    featureGame_->showFeatureGameWin();
+}
+
+/// The banner has stored each win as it was taken, so the panel only catches up.
+void FeatureTitle::showWinFeatureGameClosed() {
+    gameUi().addGameCredits(featureGame_->getTotalWin());
+    gameUi().dimButtons(DIM::NOTHING);
+    featureGame_.reset();
+}
+
+}  // namespace quenzy

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Core/Dispatcher.hpp"
+
+namespace quenzy {
+
+/// Tells whoever cares to listen that a game of Tarnekh was won or lost.
+struct TarnekhMessage {
+    enum class Id { winOccured = 1, looseOccured };
+
+    static void dispatchMessage(Id id) { dispatch(TarnekhMessage{id}); }
+
+    Id id;
+};
+
+}  // namespace quenzy
