@@ -46,7 +46,8 @@ void bunting(Image& page, double left, double right, double top, double sag) {
 }
 
 Lettering logo(double size) {
-    Lettering style = headline(Typeface::Rye, size, TERRACOTTA, Paint::vertical({{0, 0xFFF6B0}, {0.5, 0xFFC830}, {1, 0xE07A10}}));
+    Lettering style = headline(Typeface::Rye, size, TERRACOTTA,
+                               Paint::vertical({{0, 0xFFF6B0}, {0.5, 0xFFC830}, {1, 0xE07A10}}));
     style.edge = EARTH;
     return style;
 }

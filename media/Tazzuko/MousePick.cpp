@@ -29,6 +29,9 @@ constexpr std::array<double, 3> CELL_Y{105, 238, 372};
 constexpr double CELL = 134;
 constexpr Size COUNTER{130, 44};
 constexpr double COUNTER_Y = 70;
+/// The counters' panels end just above the cells.
+constexpr double PANEL_TOP = 20;
+constexpr double PANEL_HEIGHT = 82;
 constexpr Size RUNNER{210, 127};
 
 constexpr Plate CREAM_PLATE{.face = Paint::vertical({{0, 0xFFF8E4}, {1, 0xF6D8A0}}),
@@ -62,12 +65,12 @@ Image coveredCell(unsigned seed) {
 }
 
 Image counterPanel(const FruitPlace& fruit) {
-    Image panel = plate({140, 92}, CREAM_PLATE);
-    panel.draw(motifFigure(fruit.motif, 34).shadowed(), {24, 22});
-    write(panel, fmt::format("{} GAMES", fruit.games), {84, 22},
-          {.font = Typeface::Rye, .size = 17, .face = 0xB8201C, .maxWidth = 96});
+    Image panel = plate({140, PANEL_HEIGHT}, CREAM_PLATE);
+    panel.draw(motifFigure(fruit.motif, 26).shadowed({1, {0, 1}}), {20, 17});
+    write(panel, fmt::format("{} GAMES", fruit.games), {84, 17},
+          {.font = Typeface::Rye, .size = 16, .face = 0xB8201C, .maxWidth = 92});
     for (int slot = 0; slot < 3; ++slot) {
-        const Point at = slotAt(slot) + Point{5, 40};
+        const Point at = slotAt(slot) + Point{5, COUNTER_Y - PANEL_TOP - COUNTER.height / 2};
         panel.fill(Path::circle(at, 17), Color{0x5A2408, 0.35});
         panel.stroke(Path::circle(at, 17), Color{0x8A4010, 0.6}, 1.5);
     }
@@ -78,7 +81,7 @@ Image background() {
     Image page = fiestaBackdrop();
     page.fill(Box{0, 0, 800, 600}, Color{0x2A0418, 0.35});
     for (const FruitPlace& fruit : FRUITS) {
-        page.paste(counterPanel(fruit), {fruit.counterX - 5, 24});
+        page.paste(counterPanel(fruit), {fruit.counterX - 5, PANEL_TOP});
     }
     unsigned seed = 0;
     for (const double y : CELL_Y) {
@@ -119,8 +122,8 @@ Image runner(const Beat& beat) {
         frame.fill(Box{150 + 10.0 * line, 46 + 16.0 * line, 44 - 8.0 * line, 3}, WHITE.faded(0.55));
     }
     const Image mouse = motifFigure("mouse", 150).shadowed({2, {0, 3}, BLACK.faded(0.4)});
-    frame.draw(mouse, {100, 62 - bob}, {.stretch = {1 + 0.05 * wave(phase), 1 - 0.05 * wave(phase)},
-                                        .rotation = -4 * wave(phase)});
+    frame.draw(mouse, {100, 62 - bob},
+               {.stretch = {1 + 0.05 * wave(phase), 1 - 0.05 * wave(phase)}, .rotation = -4 * wave(phase)});
     return frame;
 }
 

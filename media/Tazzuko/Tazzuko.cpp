@@ -44,7 +44,8 @@ Motion confetti() {
 }
 
 SymbolArt wild() {
-    const Motion whiskers([](Pose& pose) { pose.placement.rotation += 8 * wave(pose.phase, 4) * swell(pose.phase); });
+    const Motion whiskers(
+        [](Pose& pose) { pose.placement.rotation += 8 * wave(pose.phase, 4) * swell(pose.phase); });
     return {.figure = onDrum("mouse-face", 92),
             .motion = halo(0xFFF0A0) + burst(0xFFE070) + bounce(9).times(2) + whiskers + shine() + twinkle(4),
             .back = glaze(Path::star({}, 58, 48, 12), TURQUOISE_GLAZE),
@@ -87,11 +88,15 @@ std::map<std::string, SymbolArt> symbols() {
         {"mouse", wild()},
         {"scatter", scatter()},
         {"sun", {onDrum("sun-with-face", 108), burst(0xFFE070, 18) + spin(30) + pulse(0.08) + shine()}},
-        {"maracas", {onDrum("maracas", 104), halo(0xFF8AD0) + shake(4) + sway(14, {0.5, 0.9}).times(4) + confetti()}},
+        {"maracas",
+         {onDrum("maracas", 104), halo(0xFF8AD0) + shake(4) + sway(14, {0.5, 0.9}).times(4) + confetti()}},
         {"paprika",
-         {onDrum("hot-pepper", 104, -20), halo(0xFF6030) + jelly(0.14).times(2) + splash(0xFF3010, 10) + shine()}},
-        {"corn", {onDrum("ear-of-corn", 104), halo(0xFFE880) + bounce(8) + splash(0xFFF0A0, 12, 5) + shine(0.5)}},
-        {"cactus", {onDrum("cactus", 104), halo(0x90FF90) + sway(9, {0.5, 1}).times(2) + twinkle(5, 0xFFFFFF)}},
+         {onDrum("hot-pepper", 104, -20),
+          halo(0xFF6030) + jelly(0.14).times(2) + splash(0xFF3010, 10) + shine()}},
+        {"corn",
+         {onDrum("ear-of-corn", 104), halo(0xFFE880) + bounce(8) + splash(0xFFF0A0, 12, 5) + shine(0.5)}},
+        {"cactus",
+         {onDrum("cactus", 104), halo(0x90FF90) + sway(9, {0.5, 1}).times(2) + twinkle(5, 0xFFFFFF)}},
         {"ace", card("A", RED, "hot-pepper", {104, 30}, pulse(0.12).times(2))},
         {"king", card("K", VIOLET, "sun-with-face", {106, 32}, flip())},
         {"queen", card("Q", PINK, "cactus", {30, 104}, sway(10).times(2))},
@@ -106,9 +111,9 @@ Image gamePage(const Title& title) {
     mesas(page, 505);
     mountReels(page, title, {.body = ADOBE, .margin = 6, .rim = GOLD, .rimWidth = 4.5, .radius = 8});
     bunting(page, 0, 800, 8, 18);
-    page.draw(motifFigure("cactus", 88).shadowed(), {44, 62});
-    page.draw(motifFigure("cactus", 70).shadowed(), {760, 70}, {.stretch = {-1, 1}});
-    page.draw(motifFigure("maracas", 64).shadowed(), {172, 58}, {.rotation = -20});
+    // The panel's rank badge covers the top-left corner.
+    page.draw(motifFigure("maracas", 64).shadowed(), {160, 60}, {.rotation = -20});
+    page.draw(motifFigure("cactus", 76).shadowed(), {756, 66}, {.stretch = {-1, 1}});
     page.draw(motifFigure("hot-pepper", 60).shadowed(), {628, 60}, {.rotation = 24});
     write(page, "TAZZUKO", {400, 56}, logo(74).within(400));
     sparkle(page, {236, 30}, 12);

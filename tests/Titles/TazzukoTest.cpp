@@ -1,4 +1,6 @@
+#include <numeric>
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -15,7 +17,8 @@ using enum State;
 constexpr int TWENTY_GAMES = 3;
 constexpr std::string_view CHEESE = "Tazzuko_Media_GFX_cheese.png";
 constexpr std::string_view RUN_SOUND = "bonustazzuko";
-constexpr std::array<std::string_view, 5> FRUITS{"symcactus", "symcorn", "sympaprika", "symmaracas", "symsun"};
+constexpr std::array<std::string_view, 5> FRUITS{"symcactus", "symcorn", "sympaprika", "symmaracas",
+                                                 "symsun"};
 /// From a tap to the moment the cells take taps again: the run, the flash and the pause after it.
 constexpr Millis ONE_PICK = 3300ms;
 
@@ -38,7 +41,8 @@ std::vector<std::string_view> pickCells(Playtest& game, const std::vector<int>& 
     std::vector<std::string_view> found;
     for (const int number : order) {
         std::array<int, FRUITS.size()> before{};
-        std::ranges::transform(FRUITS, before.begin(), [&](std::string_view fruit) { return countShown(game, fruit); });
+        std::ranges::transform(FRUITS, before.begin(),
+                               [&](std::string_view fruit) { return countShown(game, fruit); });
         game.platform().tap(cell(number));
         game.advance(ONE_PICK);
         for (std::size_t fruit = 0; fruit < FRUITS.size(); ++fruit) {
@@ -74,9 +78,10 @@ void playMousePick(FeaturePlaytest& game, bool isRetrigger) {
     EXPECT_TRUE(game.platform().showsText("20"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tazzuko, FeatureTitleTest,
-                         testing::Values(FeatureTitleCase{
-                             .key = "tazzuko", .playBonusGame = playMousePick, .games = 20, .multiplier = 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Tazzuko, FeatureTitleTest,
+    testing::Values(FeatureTitleCase{
+        .key = "tazzuko", .playBonusGame = playMousePick, .games = 20, .multiplier = 2}));
 
 TEST(TazzukoRevealOrderTest, EndsOnTheThirdFindOfTheAwardAndLeavesTheRestAsMisses) {
     std::mt19937 engine(7);

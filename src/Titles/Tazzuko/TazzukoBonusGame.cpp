@@ -65,9 +65,9 @@ constexpr Vec2 AWARD_CORNER{380, 308};
 constexpr float IPHONE_AWARD_DROP = 12;
 constexpr TextStyle AWARD_STYLE{.font = Font::Western, .size = 55, .color = {204, 51, 51}};
 
-constexpr std::array<std::string_view, 9> SOUNDS{
-    "backBonusGame",     "mouseAnimation",   "audioBonusCactus", "audioBonusCorn", "audioBonusPaprika",
-    "audioBonusMaracas", "audioBonusSun",    "audioShowMiss",    "audioShowBonusWin"};
+constexpr std::array<std::string_view, 9> SOUNDS{"backBonusGame",  "mouseAnimation",    "audioBonusCactus",
+                                                 "audioBonusCorn", "audioBonusPaprika", "audioBonusMaracas",
+                                                 "audioBonusSun",  "audioShowMiss",     "audioShowBonusWin"};
 
 const Fruit& fruitOf(int award) {
     const auto* const fruit = std::ranges::find(FRUITS, award, &Fruit::award);
@@ -135,10 +135,9 @@ void TazzukoBonusGame::build() {
     counters_ = {};
     hitDG_ = bonusGameDG_->make<Group>();
     missDG_ = bonusGameDG_->make<Group>();
-    spriteSpeedy_ = newAnimation(media_.sprite("mouseAnimation"), {.sequenceName = "run",
-                                                                   .baseDir = folderOf(symbols_),
-                                                                   .centre = MOUSE_REST,
-                                                                   .dg = &*bonusGameDG_});
+    spriteSpeedy_ = newAnimation(
+        media_.sprite("mouseAnimation"),
+        {.sequenceName = "run", .baseDir = folderOf(symbols_), .centre = MOUSE_REST, .dg = &*bonusGameDG_});
     cheese_ = bonusGameDG_->make<Image>(picture("cheeseBonusGame"));
     cheese_->setReferencePoint(Anchor::CENTRE);
     cheese_->setVisible(false);
@@ -269,7 +268,8 @@ void TazzukoBonusGame::showMissSymbols() {
 }
 
 void TazzukoBonusGame::showWonFeatureGames() {
-    const auto result = showWinBonusGameDG_->make<Image>(picture(isRetrigger() ? "respin" : "wonFeatureGames"));
+    const auto result =
+        showWinBonusGameDG_->make<Image>(picture(isRetrigger() ? "respin" : "wonFeatureGames"));
     result->place(Anchor::CENTRE, RESULT_CENTRE);
     const float drop = Device::getInstance().facts().isIphoneOs() ? IPHONE_AWARD_DROP : 0;
     showWinBonusGameDG_->make<Text>(std::to_string(bonusGameResult_.value().featureGamesWon), AWARD_STYLE)
