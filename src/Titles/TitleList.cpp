@@ -7,6 +7,7 @@
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
 #include "Titles/Tarnekh/Tarnekh.hpp"
+#include "Titles/Tazzuko/Tazzuko.hpp"
 
 namespace quenzy {
 namespace {
@@ -20,6 +21,7 @@ constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>},
     PlayableTitle{"bravlet", build<Bravlet>},
     PlayableTitle{"tarnekh", build<Tarnekh>},
+    PlayableTitle{"tazzuko", build<Tazzuko>},
 };
 
 }  // namespace
