@@ -6,6 +6,7 @@
 
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
+#include "Titles/Ostrevin/Ostrevin.hpp"
 #include "Titles/Tarnekh/Tarnekh.hpp"
 
 namespace quenzy {
@@ -20,6 +21,7 @@ constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>},
     PlayableTitle{"bravlet", build<Bravlet>},
     PlayableTitle{"tarnekh", build<Tarnekh>},
+    PlayableTitle{"ostrevin", build<Ostrevin>},
 };
 
 }  // namespace
