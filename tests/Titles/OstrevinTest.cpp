@@ -165,8 +165,7 @@ TEST_P(OstrevinExpansionTest, SpreadsTheSymbolOverEveryCellOfItsReelsAndPaysEach
 
     const Credits stored = game.storedCredits();
     game.pressCollect();
-    game.playUntil(FEATURE_GAME_READY, 5s);
-    game.advance(1s);
+    game.advance(400ms);
     EXPECT_EQ(game.storedCredits(), stored + 250);
     EXPECT_TRUE(screen.showsText("250"));
 }
@@ -211,10 +210,15 @@ TEST_F(OstrevinTest, OffersALaterWinForTheGambleAfterASkippedOneHasSpread) {
     game.playUntil(SHOW_CHOICES_FG, 20s);
     EXPECT_FALSE(ostrevin().winSkipFlag());
 
-    game.queueFeatureSpins(wins(0));
+    const Credits later = game.queueFeatureSpins(wins(0));
     game.pressCollect();
-    game.playUntil(WAIT_SPECIAL_GAME_FG, 60s);
-    game.playUntil(SHOW_CHOICES_FG, 1s);
+    game.advance(400ms);
+    const Credits stored = game.storedCredits();
+    game.playUntil(SHOW_CHOICES_FG, 60s);
+    game.advance(2s);
+    EXPECT_EQ(game.state(), SHOW_CHOICES_FG);
+    EXPECT_EQ(game.shownWin(), later);
+    EXPECT_EQ(game.storedCredits(), stored) << "the win waits to be collected or gambled";
 }
 
 TEST_F(OstrevinTest, TakesASkippedWinAtOnceWhenTheSymbolDoesNotSpread) {
@@ -228,7 +232,7 @@ TEST_F(OstrevinTest, TakesASkippedWinAtOnceWhenTheSymbolDoesNotSpread) {
     game.pressSpin();
     game.playUntil(WIN_FEATURE_GAME, 5s);
     EXPECT_FALSE(ostrevin().winSkipFlag());
-    game.playUntil(FEATURE_GAME_READY, 5s);
+    game.advance(400ms);
     EXPECT_EQ(game.storedCredits(), stored + win);
 }
 
