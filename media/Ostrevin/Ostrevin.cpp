@@ -28,25 +28,30 @@ Lettering engraved(double size, const Paint& face = BRASS) {
 
 /// A card symbol: the letter in ink or brass, with a sketch of the workshop behind it.
 SymbolArt card(std::string_view letters, const Paint& face, std::string_view sketch, const Motion& motion) {
-    return {.figure = [=] {
-                Image figure(110, 110);
-                figure.draw(icon(sketch, 84, Color{0x7A5424, 0.28}), figure.centre());
-                figure.draw(text(letters, engraved(letters.size() > 1 ? 64 : 78, face)), figure.centre());
-                return figure.shadowed(ON_DRUM);
-            },
+    return {.figure =
+                [=] {
+                    Image figure(110, 110);
+                    figure.draw(icon(sketch, 84, Color{0x7A5424, 0.28}), figure.centre());
+                    figure.draw(text(letters, engraved(letters.size() > 1 ? 64 : 78, face)), figure.centre());
+                    return figure.shadowed(ON_DRUM);
+                },
             .motion = motion};
 }
 
 /// A high symbol: a brass-rimmed medallion with a drawing of the master's.
 SymbolArt medallion(std::string_view motif, const Paint& ground, const Motion& motion, double size = 96) {
-    return {.figure = [=] { return icon(motif, size * 0.78, INK_BLUE).outlined(1.2, 0xFFF4D8).shadowed(ON_DRUM); },
+    return {.figure =
+                [=] { return icon(motif, size * 0.78, INK_BLUE).outlined(1.2, 0xFFF4D8).shadowed(ON_DRUM); },
             .motion = motion,
-            .back = [=] {
-                Image disc = plate({size + 12, size + 12}, {.face = ground, .rim = BRASS, .rimWidth = 4,
-                                                            .radius = (size + 12) / 2});
-                rays(disc, disc.centre(), {.color = WHITE.faded(0.25), .count = 16, .radius = size, .blend = Blend::Atop});
-                return disc.shadowed(ON_DRUM);
-            }};
+            .back =
+                [=] {
+                    Image disc =
+                        plate({size + 12, size + 12},
+                              {.face = ground, .rim = BRASS, .rimWidth = 4, .radius = (size + 12) / 2});
+                    rays(disc, disc.centre(),
+                         {.color = WHITE.faded(0.25), .count = 16, .radius = size, .blend = Blend::Atop});
+                    return disc.shadowed(ON_DRUM);
+                }};
 }
 
 std::map<std::string, SymbolArt> symbols() {
@@ -97,16 +102,16 @@ Image gamePage(const Title& title) {
 }
 
 PaytableLook paytableLook() {
-    return {.stripWidth = 132,
+    return {.stripWidth = 166,
             .panel = PANEL,
             .count = caption(16, 0xFFE08A),
-            .panels = {{"mona", {6, 64, 318, 156}},
-                       {"boat", {6, 244, 318, 156}},
-                       {"king", {6, 448, 318, 120}},
+            .panels = {{"mona", {6, 64, 292, 156}},
+                       {"boat", {6, 244, 292, 156}},
+                       {"king", {6, 448, 292, 120}},
                        {"circle", {474, 64, 320, 156}},
                        {"fly", {474, 244, 320, 156}},
                        {"queen", {474, 448, 320, 120}},
-                       {"scatter", {326, 232, 146, 132}}}};
+                       {"scatter", {284, 232, 188, 132}}}};
 }
 
 Image paytablePage(const Title& title) {
@@ -120,13 +125,14 @@ Image paytablePage(const Title& title) {
 }
 
 Image rulesPage(const Title& title) {
-    const RulesLook look{.panel = {.face = PARCHMENT, .rim = BRASS, .rimWidth = 2, .radius = 6, .sunken = 0.25},
-                         .heading = engraved(20, RED),
-                         .words = {.font = Typeface::SansBold, .size = 14, .face = INK, .leading = 1.17},
-                         .number = {.size = 13, .face = INK},
-                         .cell = Color{0x7A4410, 0.22},
-                         .litCell = BRASS,
-                         .line = 0xC01830};
+    const RulesLook look{
+        .panel = {.face = PARCHMENT, .rim = BRASS, .rimWidth = 2, .radius = 6, .sunken = 0.25},
+        .heading = engraved(20, RED),
+        .words = {.font = Typeface::SansBold, .size = 14, .face = INK, .leading = 1.17},
+        .number = {.size = 13, .face = INK},
+        .cell = Color{0x7A4410, 0.22},
+        .litCell = BRASS,
+        .line = 0xC01830};
     const std::vector<Rule> rules{
         {"LINE WINS",
          "Equal symbols side by side on an active line win from the leftmost reel, times your bet per line. "
@@ -159,10 +165,11 @@ Image rulesPage(const Title& title) {
 /// The cylinder of wonders: a drum of the nine symbols, four cells apart, turning upwards.
 Animation cylinder(const Title& title) {
     return [=](const Beat& beat) {
-        static constexpr std::array<const char*, 9> ORDER{"ten", "ace", "jack", "king", "circle",
-                                                          "boat", "queen", "fly", "mona"};
-        Image drum(beat.size, Paint::horizontal({{0, 0x6A4410}, {0.2, 0xE8D2A0}, {0.5, 0xFFF6DE},
-                                                 {0.8, 0xE8D2A0}, {1, 0x6A4410}}));
+        static constexpr std::array<const char*, 9> ORDER{"ten",  "ace",   "jack", "king", "circle",
+                                                          "boat", "queen", "fly",  "mona"};
+        Image drum(beat.size,
+                   Paint::horizontal(
+                       {{0, 0x6A4410}, {0.2, 0xE8D2A0}, {0.5, 0xFFF6DE}, {0.8, 0xE8D2A0}, {1, 0x6A4410}}));
         const double cell = beat.size.height / 2;  // two symbols show at a time
         const double turn = beat.frame / 4.0;      // a symbol every four cells
         for (int slot = -1; slot <= 2; ++slot) {
@@ -229,9 +236,8 @@ void orderVariants(const Title& title) {
     for (const SymbolEntry& symbol : title.symbols().symbols) {
         const std::string key = symbol.key;
         const std::string still = symbol.image;
-        title.file(SymbolsOstrevin::greyPicture(title.symbols(), symbol), [=] {
-            return title.drawn(still).toned({.saturation = 0, .brightness = 0.7});
-        });
+        title.file(SymbolsOstrevin::greyPicture(title.symbols(), symbol),
+                   [=] { return title.drawn(still).toned({.saturation = 0, .brightness = 0.7}); });
         if (!symbol.scatter) {
             title.file(SymbolsOstrevin::largePicture(title.symbols(), symbol), [=] {
                 Image large(200, 100);

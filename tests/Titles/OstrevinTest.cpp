@@ -1,10 +1,10 @@
-#include "Rules/Expansion.hpp"
-#include "Titles/FeatureTitleTest.hpp"
-#include "Titles/Ostrevin/Ostrevin.hpp"
-#include "Titles/Ostrevin/Data/SymbolsOstrevin.hpp"
-#include "Titles/Ostrevin/OstrevinBonusGame.hpp"
-#include "Support/Headless/Sight.hpp"
 #include "Platform/Scene/Sprite.hpp"
+#include "Rules/Expansion.hpp"
+#include "Support/Headless/Sight.hpp"
+#include "Titles/FeatureTitleTest.hpp"
+#include "Titles/Ostrevin/Data/SymbolsOstrevin.hpp"
+#include "Titles/Ostrevin/Ostrevin.hpp"
+#include "Titles/Ostrevin/OstrevinBonusGame.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -25,17 +25,17 @@ void playCylinder(FeaturePlaytest& game, bool isRetrigger) {
 
 /// How many reels show the symbol anywhere in the window.
 int reelsShowing(const GameResult& result, int symbol) {
-    return static_cast<int>(std::ranges::count_if(result.finals.columns(), [&](const ReelColumn& column) {
-        return column.showsSymbol(symbol);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        result.finals.columns(), [&](const ReelColumn& column) { return column.showsSymbol(symbol); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ostrevin, FeatureTitleTest,
-                         testing::Values(FeatureTitleCase{
-                             .key = "ostrevin",
-                             .playBonusGame = playCylinder,
-                             .games = OstrevinBonusGame::GAMES_WON,
-                             .isPlain = [](const GameResult& result) { return reelsShowing(result, TEN) < 3; }}));
+                         testing::Values(FeatureTitleCase{.key = "ostrevin",
+                                                          .playBonusGame = playCylinder,
+                                                          .games = OstrevinBonusGame::GAMES_WON,
+                                                          .isPlain = [](const GameResult& result) {
+                                                              return reelsShowing(result, TEN) < 3;
+                                                          }}));
 
 class OstrevinTest : public testing::Test {
 protected:
@@ -72,7 +72,8 @@ protected:
         return std::ranges::any_of(nodesInSight(), [&](const std::shared_ptr<Node>& node) {
             const Rect box = node->stageBounds();
             return pictureOf(*node) == file && node->alpha() == 1 &&
-                   std::abs(box.x + box.width / 2 - centre.x) < 1 && std::abs(box.y + box.height / 2 - centre.y) < 1;
+                   std::abs(box.x + box.width / 2 - centre.x) < 1 &&
+                   std::abs(box.y + box.height / 2 - centre.y) < 1;
         });
     }
 
@@ -91,7 +92,8 @@ TEST_F(OstrevinTest, TurnsTheCylinderToTheDrawnSymbolAndAnnouncesTenGames) {
     EXPECT_TRUE(screen.showsPicture("Ostrevin_Media_GFX_bonusback.png"));
 
     game.advance(1000ms + 4000ms + 100ms);
-    const auto cylinder = std::dynamic_pointer_cast<Sprite>(screen.findPicture("Ostrevin_Media_GFX_anibonus.png"));
+    const auto cylinder =
+        std::dynamic_pointer_cast<Sprite>(screen.findPicture("Ostrevin_Media_GFX_anibonus.png"));
     ASSERT_NE(cylinder, nullptr);
     EXPECT_FALSE(cylinder->isPlaying());
     EXPECT_EQ(cylinder->frame(), OstrevinBonusGame::stopCell(MONA));
@@ -238,9 +240,8 @@ TEST_F(OstrevinTest, TakesASkippedWinAtOnceWhenTheSymbolDoesNotSpread) {
 
 TEST_F(OstrevinTest, KeepsItsSymbolAndBannerThroughARetrigger) {
     winFeatureGames(MONA);
-    game.queueFeatureSpins([](const GameResult& result) {
-        return result.bonusTrigger && reelsShowing(result, MONA) < 2;
-    });
+    game.queueFeatureSpins(
+        [](const GameResult& result) { return result.bonusTrigger && reelsShowing(result, MONA) < 2; });
     game.playToRetrigger();
     EXPECT_FALSE(screen.showsPicture("Ostrevin_Media_GFX_bonusback.png")) << "no cylinder";
     game.playUntil(FEATURE_GAME_READY, 5s);

@@ -63,8 +63,8 @@ void Ostrevin::gotoWinFeatureGame() {
 }
 
 void Ostrevin::extendFeatureGameSymbols() {
-    banner().extendSymbols({.result = gameResult(), .reels = reels(), .animator = animator(), .gameUi = gameUi()},
-                           wintable());
+    banner().extendSymbols(
+        {.result = gameResult(), .reels = reels(), .animator = animator(), .gameUi = gameUi()}, wintable());
 }
 
 void Ostrevin::endExpansionWithoutWin() {

@@ -91,7 +91,8 @@ void OstrevinBonusGame::spinZylinder(int symbol) {
     }
     spin.duration = static_cast<int>(TURNING_TIME.count());
     spin.loop = 1;
-    turning_ = newAnimation(spin, {.sequenceName = "zylinder", .baseDir = folderOf(symbols_), .dg = zylinderDG_.get()});
+    turning_ = newAnimation(
+        spin, {.sequenceName = "zylinder", .baseDir = folderOf(symbols_), .dg = zylinderDG_.get()});
     turning_->place(Anchor::TOP_CENTRE, CYLINDER_TOP);
     turned_ = turning_->onEnded(scope_.bind([this] { stopZylinder(); }));
     AudioManager::play(rotateSound_);

@@ -30,7 +30,8 @@ FeatureBannerLook look() {
 
 }  // namespace
 
-OstrevinFeatureGame::OstrevinFeatureGame(int games, Group& parent, const SymbolSet& symbols, int featureSymbol)
+OstrevinFeatureGame::OstrevinFeatureGame(int games, Group& parent, const SymbolSet& symbols,
+                                         int featureSymbol)
     : FeatureBanner(games, parent, symbols, look()),
       symbols_(symbols),
       featureSymbol_(featureSymbol),
@@ -43,7 +44,8 @@ OstrevinFeatureGame::OstrevinFeatureGame(int games, Group& parent, const SymbolS
 
 void OstrevinFeatureGame::extendSymbols(const ExpansionStage& stage, const WintableDisplay& wintable) {
     expansion_.reset();
-    const std::optional<Expansion> found = findExpansion(stage.result.finals, featureSymbol_, wintable.definition());
+    const std::optional<Expansion> found =
+        findExpansion(stage.result.finals, featureSymbol_, wintable.definition());
     if (!found) {
         FeatureGameMessage::dispatchMessage(FeatureGameMessage::Id::specialGameOverNoWin);
         return;

@@ -51,7 +51,8 @@ void SymbolExpansion::coverReel(int reel, const FileRef& featurePicture) {
         if (symbol.num == expansion_.situation.symbol) {
             continue;
         }
-        greyCopies_.push_back(addCopy(reel, row, {SymbolsOstrevin::greyPicture(symbols_, symbol), folderOf(symbols_)}));
+        greyCopies_.push_back(
+            addCopy(reel, row, {SymbolsOstrevin::greyPicture(symbols_, symbol), folderOf(symbols_)}));
         symbolCopies_.push_back(addCopy(reel, row, featurePicture));
     }
 }
@@ -61,7 +62,8 @@ void SymbolExpansion::greyReel(int reel) {
     const ReelColumn& column = stage_.result.finals.column(reel);
     for (int row = 0; row <= VISIBLE_ROWS; ++row) {
         const SymbolEntry& symbol = row == 0 ? *column.hidden : *numbered(column.visible, row);
-        greyCopies_.push_back(addCopy(reel, row, {SymbolsOstrevin::greyPicture(symbols_, symbol), folderOf(symbols_)}));
+        greyCopies_.push_back(
+            addCopy(reel, row, {SymbolsOstrevin::greyPicture(symbols_, symbol), folderOf(symbols_)}));
     }
 }
 
