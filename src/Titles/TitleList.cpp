@@ -6,6 +6,7 @@
 
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
+#include "Titles/Ostrevin/Ostrevin.hpp"
 #include "Titles/Tarnekh/Tarnekh.hpp"
 #include "Titles/Tazzuko/Tazzuko.hpp"
 
@@ -21,6 +22,7 @@ constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>},
     PlayableTitle{"bravlet", build<Bravlet>},
     PlayableTitle{"tarnekh", build<Tarnekh>},
+    PlayableTitle{"ostrevin", build<Ostrevin>},
     PlayableTitle{"tazzuko", build<Tazzuko>},
 };
 
