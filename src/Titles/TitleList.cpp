@@ -6,7 +6,9 @@
 
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
+#include "Titles/Quimbly/Quimbly.hpp"
 #include "Titles/Tarnekh/Tarnekh.hpp"
+#include "Titles/Velmorra/Velmorra.hpp"
 
 namespace quenzy {
 namespace {
@@ -20,6 +22,8 @@ constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>},
     PlayableTitle{"bravlet", build<Bravlet>},
     PlayableTitle{"tarnekh", build<Tarnekh>},
+    PlayableTitle{"velmorra", build<Velmorra>},
+    PlayableTitle{"quimbly", build<Quimbly>},
 };
 
 }  // namespace
