@@ -21,12 +21,9 @@ std::unique_ptr<GenericStateMachine> build(TitleSetup setup) {
 }
 
 constexpr std::array TITLES{
-    PlayableTitle{"chezzaro", build<Chezzaro>},
-    PlayableTitle{"bravlet", build<Bravlet>},
-    PlayableTitle{"tarnekh", build<Tarnekh>},
-    PlayableTitle{"ostrevin", build<Ostrevin>},
-    PlayableTitle{"tazzuko", build<Tazzuko>},
-    PlayableTitle{"velmorra", build<Velmorra>},
+    PlayableTitle{"chezzaro", build<Chezzaro>}, PlayableTitle{"bravlet", build<Bravlet>},
+    PlayableTitle{"tarnekh", build<Tarnekh>},   PlayableTitle{"ostrevin", build<Ostrevin>},
+    PlayableTitle{"tazzuko", build<Tazzuko>},   PlayableTitle{"velmorra", build<Velmorra>},
     PlayableTitle{"quimbly", build<Quimbly>},
 };
 

@@ -181,21 +181,22 @@ TEST(Quimbly, ACutShortWinTakesTheSealThatIsAlreadyWavingAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Twins, TwinTest,
-    testing::Values(Twin{.key = "velmorra",
-                         .showing = SHOWING,
-                         .showTime = 3 * 1556ms + 3 * 3 * 875ms + 3500ms + 800ms,
-                         .halfDelay = 3500ms,
-                         .hearHalves = hear<VelmorraBonusGameMessage, VelmorraBonusGameMessage::Id::moonLeftOrRight>,
-                         .stepSound = "wolf_x02",
-                         .stepPlays = 1},
-                    Twin{.key = "quimbly",
-                         .showing = SHOWING,
-                         .showTime = 4 * 1556ms + 3 * 889ms + 5000ms + 800ms,
-                         .halfDelay = 2000ms,
-                         .halfSound = "sfxsealr",
-                         .hearHalves = hear<QuimblyBonusGameMessage, QuimblyBonusGameMessage::Id::sealLeftOrRight>,
-                         .stepSound = "sfxkiss_short2",
-                         .stepPlays = 9}));
+    testing::Values(
+        Twin{.key = "velmorra",
+             .showing = SHOWING,
+             .showTime = 3 * 1556ms + 3 * 3 * 875ms + 3500ms + 800ms,
+             .halfDelay = 3500ms,
+             .hearHalves = hear<VelmorraBonusGameMessage, VelmorraBonusGameMessage::Id::moonLeftOrRight>,
+             .stepSound = "wolf_x02",
+             .stepPlays = 1},
+        Twin{.key = "quimbly",
+             .showing = SHOWING,
+             .showTime = 4 * 1556ms + 3 * 889ms + 5000ms + 800ms,
+             .halfDelay = 2000ms,
+             .halfSound = "sfxsealr",
+             .hearHalves = hear<QuimblyBonusGameMessage, QuimblyBonusGameMessage::Id::sealLeftOrRight>,
+             .stepSound = "sfxkiss_short2",
+             .stepPlays = 9}));
 
 }  // namespace
 }  // namespace quenzy::test

@@ -16,7 +16,8 @@ void BothWaysTitle::checkForAdditionalAnimation() {
     const std::optional<AniMatrix>& cells = gameResult().aniMatrix;
     const SpecialAnimation half = cells ? cells->specialAnimation : SpecialAnimation::None;
     if (half != SpecialAnimation::None) {
-        specialAnimationTimer_ = scope_.after(manner_.halfDelay, [this, half] { bonusGame()->animateHalf(half); });
+        specialAnimationTimer_ =
+            scope_.after(manner_.halfDelay, [this, half] { bonusGame()->animateHalf(half); });
     }
 }
 

@@ -26,7 +26,8 @@ const std::vector<std::string> KISS{"animationKiss1", "animationKiss2", "animati
                                     "animationKiss4", "animationKiss5", "animationKiss6"};
 const std::string LAST_KISS = KISS.back();
 const std::vector<std::string> SEAL_LEFT{"animationSealLeft1", "animationSealLeft2", "animationSealLeft3"};
-const std::vector<std::string> SEAL_RIGHT{"animationSealRight1", "animationSealRight2", "animationSealRight3"};
+const std::vector<std::string> SEAL_RIGHT{"animationSealRight1", "animationSealRight2",
+                                          "animationSealRight3"};
 
 void send(Id id) {
     QuimblyBonusGameMessage::dispatchMessage(id);
@@ -65,7 +66,8 @@ void QuimblyBonusGame::animate(int multiplier, Credits win) {
     counter_ = group.make<Text>(std::to_string(counted_), COUNTER_STYLE);
     counter_->place(Anchor::TOP_CENTRE, COUNTER_TOP);
     counter_->setReferencePoint(Anchor::CENTRE);
-    for (const std::shared_ptr<Node>& node : {std::shared_ptr<Node>(heart), std::shared_ptr<Node>(counter_)}) {
+    for (const std::shared_ptr<Node>& node :
+         {std::shared_ptr<Node>(heart), std::shared_ptr<Node>(counter_)}) {
         node->setAlpha(0);
         scope_.tween(node, {.alpha = 1}, HEART_FADE, Easing::InExpo);
     }
@@ -77,8 +79,9 @@ void QuimblyBonusGame::animate(int multiplier, Credits win) {
 void QuimblyBonusGame::kissEnded() {
     ++step_;
     const bool isLast = step_ == multiplier_;
-    stages_.play(*bonusDG_, {LAST_KISS}, BAND_CENTRE, isLast ? std::function<void()>{} : [this] { kissEnded(); },
-                 isLast);
+    stages_.play(
+        *bonusDG_, {LAST_KISS}, BAND_CENTRE, isLast ? std::function<void()>{} : [this] { kissEnded(); },
+        isLast);
     stepText_->setText("x " + std::to_string(step_));
     counted_ += win_;
     counter_->setText(std::to_string(counted_));

@@ -58,7 +58,8 @@ void VelmorraBonusGame::animate(int multiplier, Credits win) {
     win_ = win;
     bonusDG_->setAlpha(0);
     AudioManager::play(opening_);
-    stages_.play(*bonusDG_, OPENING, BAND_CENTRE, [this] { animateWolf(); }, true);
+    stages_.play(
+        *bonusDG_, OPENING, BAND_CENTRE, [this] { animateWolf(); }, true);
     scope_.tween(bonusDG_, {.alpha = 1}, OPENING_FADE, Easing::InExpo);
 }
 
@@ -76,8 +77,8 @@ void VelmorraBonusGame::animateWolf() {
     counter_->setReferencePoint(Anchor::CENTRE);
     cycle_ = 1;
     const auto wolf = stages_.play(*bonusDG_, WOLF_CYCLE, WOLF_CENTRE, [this] { wolfCycleEnded(); });
-    for (const std::shared_ptr<Node>& node : {std::shared_ptr<Node>(popup), std::shared_ptr<Node>(wolf),
-                                              std::shared_ptr<Node>(counter_)}) {
+    for (const std::shared_ptr<Node>& node :
+         {std::shared_ptr<Node>(popup), std::shared_ptr<Node>(wolf), std::shared_ptr<Node>(counter_)}) {
         node->setAlpha(0);
         scope_.tween(node, {.alpha = 1}, WOLF_FADE, Easing::InExpo);
     }
