@@ -15,9 +15,9 @@ TarnekhWintableDefinition::TarnekhWintableDefinition(const SymbolSet& symbols)
     addRows({"scatter"}, 221, {{300, -567}, {15, -547}, {4, -527}, {2, -507}});
     addRows({"anubis"}, 575, {{200, -364}, {60, -344}, {15, -324}});
     addRows({"hathor"}, 236, {{200, -263}, {60, -243}, {15, -223}});
-    addRows({"ace", "king"}, 575, {{125, -263}, {40, -243}, {10, -223}});
-    addRows({"queen", "jack"}, 236, {{100, -162}, {25, -142}, {5, -122}});
-    addRows({"ten", "nine"}, 575, {{75, -162}, {20, -142}, {5, -122}});
+    addRows({"ace", "king"}, 575, {{125, -263}, {40, -243}, {10, -223}}, "highRoyals");
+    addRows({"queen", "jack"}, 236, {{100, -162}, {25, -142}, {5, -122}}, "middleRoyals");
+    addRows({"ten", "nine"}, 575, {{75, -162}, {20, -142}, {5, -122}}, "lowRoyals");
     addWildRows(2);
 }
 
