@@ -6,6 +6,7 @@
 
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
+#include "Titles/Sablinor/Sablinor.hpp"
 #include "Titles/Tarnekh/Tarnekh.hpp"
 
 namespace quenzy {
@@ -19,6 +20,7 @@ std::unique_ptr<GenericStateMachine> build(TitleSetup setup) {
 constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>},
     PlayableTitle{"bravlet", build<Bravlet>},
+    PlayableTitle{"sablinor", build<Sablinor>},
     PlayableTitle{"tarnekh", build<Tarnekh>},
 };
 
