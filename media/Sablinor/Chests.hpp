@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Sablinor/Reef.hpp"
+
+namespace quenzy::baker::reef {
+
+/// Orders the pictures of the chest pick, of the feature games' banner and of their closing total.
+void orderChests(const Title& title);
+
+}  // namespace quenzy::baker::reef
