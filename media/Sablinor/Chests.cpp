@@ -199,23 +199,29 @@ Image pickSign() {
 }
 
 /// The game writes the count under "Feature games" at (255, 45) and the win under "Feature win" at (550, 45).
+/// It reaches down over the logo, which the feature games have no need of.
 Image featureBanner() {
-    Image banner(800, 78);
-    Image bar = plate({760, 70}, {.face = Paint::vertical({{0, 0x1AA0C8}, {0.5, 0x0A5E90}, {1, 0x04305C}}),
-                                  .rim = BRASS,
-                                  .rimWidth = 3.5,
-                                  .radius = 22});
-    rays(bar, {380, 80}, {.color = WHITE.faded(0.1), .count = 20, .radius = 420, .blend = Blend::Atop});
-    banner.draw(bar.outlined(1, DEEP).shadowed({3, {0, 3}, Color{0x021830, 0.65}}), {400, 37});
+    Image banner(800, 116);
+    Image bar = plate({784, 110}, {.face = Paint::vertical({{0, 0x1AA0C8}, {0.45, 0x0A5E90}, {1, 0x04305C}}),
+                                   .rim = BRASS,
+                                   .rimWidth = 3.5,
+                                   .radius = 24});
+    rays(bar, {392, 120}, {.color = WHITE.faded(0.1), .count = 20, .radius = 460, .blend = Blend::Atop});
+    risingBubbles(bar, bar.box().inset(30, 8), 0.3, 14, 21);
+    banner.draw(bar.outlined(1, DEEP).shadowed({3, {0, 3}, Color{0x021830, 0.65}}), {400, 56});
     for (const double x : {255, 550}) {
-        banner.draw(plate({196, 28}, {.face = Color{0x021A30, 0.75}, .rim = Color{0xFFE8A0, 0.7}, .rimWidth = 1.5,
-                                      .radius = 14, .sunken = 0.6}),
+        banner.draw(plate({204, 30}, {.face = Color{0x021A30, 0.78}, .rim = Color{0xFFE8A0, 0.7}, .rimWidth = 1.5,
+                                      .radius = 15, .sunken = 0.6}),
                     {x, 46});
     }
-    banner.draw(emoji("spiral-shell", 44).shadowed(), {80, 37}, {.rotation = -12});
-    banner.draw(emoji("tropical-fish", 46).shadowed(), {720, 37}, {.stretch = {-1, 1}});
+    Image ribbon = plate({300, 28}, {.face = Paint::vertical({{0, 0xFF8A70}, {1, 0xB02A28}}), .rim = BRASS,
+                                     .rimWidth = 2, .radius = 14});
+    banner.draw(ribbon.shadowed(), {400, 88});
+    write(banner, "FREE GAMES \u2022 ALL WINS x2", {400, 88}, caption(17).within(270));
+    banner.draw(emoji("spiral-shell", 52).shadowed(), {84, 56}, {.rotation = -12});
+    banner.draw(emoji("tropical-fish", 54).shadowed(), {716, 56}, {.stretch = {-1, 1}});
     banner.draw(icon("oyster-pearl", 40, Paint::vertical({{0, 0xFFE6F4}, {1, 0xC05A98}})).beveled().shadowed(),
-                {402, 37});
+                {402, 36});
     return banner;
 }
 
@@ -275,6 +281,10 @@ Image bubbleColumn(const Beat& beat) {
 }
 
 }  // namespace
+
+Image closedChest() {
+    return chest(0, 0).trimmed();
+}
 
 void orderChests(const Title& title) {
     title.animation("bonusGame.winAnimation", waitingChest);

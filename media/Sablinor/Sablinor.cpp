@@ -86,10 +86,11 @@ Image rulesPage(const Title& title) {
          {"scatter"}},
         {"CHEST PICK",
          "A chest stands on every oyster. Pick one: it holds 10, 15, 20, 25 or 30 feature games.",
-         {"star"}},
+         {},
+         [] { return closedChest().scaled(0.9); }},
         {"FEATURE GAMES",
-         "They are free, at the bet that won them, and every win in them counts twice. Three oysters in one "
-         "pick another chest for more games.",
+         "They are free, at the bet that won them, and every win in them counts twice. Three or more oysters "
+         "in one of them let you pick another chest for more games.",
          {"fish"}},
         doubleUpRule(),
     };
