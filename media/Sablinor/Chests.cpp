@@ -24,8 +24,8 @@ struct Pearl {
 };
 
 constexpr std::array PEARLS{
-    Pearl{"winAnimationPearlGold", 0xFFC828}, Pearl{"winAnimationPearlGreen", 0x38D870},
-    Pearl{"winAnimationPearlPink", 0xFF8AC8}, Pearl{"winAnimationPearlBlue", 0x3AA0FF},
+    Pearl{"winAnimationPearlGold", 0xFFC828},  Pearl{"winAnimationPearlGreen", 0x38D870},
+    Pearl{"winAnimationPearlPink", 0xFF8AC8},  Pearl{"winAnimationPearlBlue", 0x3AA0FF},
     Pearl{"winAnimationPearlBlack", 0x3A3050},
 };
 
@@ -138,8 +138,9 @@ Image pearl(const Beat& beat, Color color) {
     const Point middle = frame.centre();
     glow(frame, middle, 12 * size, {0xFFFFF0, 0.7 * size}, Blend::Screen);
     const double radius = 8 * size;
-    frame.fill(Path::circle(middle, radius),
-               Paint::radial({{0, color.lighter(0.8)}, {0.55, color}, {1, color.darker(0.5)}}, {0.38, 0.34}, 0.7));
+    frame.fill(
+        Path::circle(middle, radius),
+        Paint::radial({{0, color.lighter(0.8)}, {0.55, color}, {1, color.darker(0.5)}}, {0.38, 0.34}, 0.7));
     frame.fill(Path::ellipse(Box::around(middle + Point{-2.6, -2.8} * size, Size{4.5 * size, 3 * size})),
                WHITE.faded(0.9));
     sparkle(frame, middle + Point{5, -5} * size, 6 * size, WHITE, 30 * beat.frame);
@@ -150,14 +151,15 @@ Image pearl(const Beat& beat, Color color) {
 Image amountPlaque(int games, bool isPicked) {
     Image picture(CELL.width, CELL.height);
     const Box plaque{10, 84, 105, 38};
-    const Plate style = isPicked ? Plate{.face = Paint::vertical({{0, 0xFFF2A0}, {0.5, 0xFFC828}, {1, 0xC07A08}}),
-                                         .rim = Paint::vertical({{0, 0xFF6A5A}, {1, 0xA01A20}}),
-                                         .rimWidth = 3,
-                                         .radius = 12}
-                                 : Plate{.face = Paint::vertical({{0, 0x8AA8B8}, {1, 0x3A5468}}),
-                                         .rim = 0xC8D8E0,
-                                         .rimWidth = 2,
-                                         .radius = 12};
+    const Plate style = isPicked
+                            ? Plate{.face = Paint::vertical({{0, 0xFFF2A0}, {0.5, 0xFFC828}, {1, 0xC07A08}}),
+                                    .rim = Paint::vertical({{0, 0xFF6A5A}, {1, 0xA01A20}}),
+                                    .rimWidth = 3,
+                                    .radius = 12}
+                            : Plate{.face = Paint::vertical({{0, 0x8AA8B8}, {1, 0x3A5468}}),
+                                    .rim = 0xC8D8E0,
+                                    .rimWidth = 2,
+                                    .radius = 12};
     Image badge = plate(plaque.size(), style).outlined(1, DEEP);
     if (isPicked) {
         badge = badge.glowing(5, 0xFFF0A0, 2);
@@ -171,7 +173,8 @@ Image amountPlaque(int games, bool isPicked) {
                            .maxWidth = 40};
     write(picture, fmt::format("{}", games), {plaque.x + 27, plaque.centre().y + 1}, number);
     write(picture, "GAMES", {plaque.x + 72, plaque.centre().y + 1},
-          caption(15, isPicked ? Paint{0x7A0A14} : Paint{WHITE}, isPicked ? Color{0xFFF4C0, 0.6} : Color{0x1A2A38, 0.8})
+          caption(15, isPicked ? Paint{0x7A0A14} : Paint{WHITE},
+                  isPicked ? Color{0xFFF4C0, 0.6} : Color{0x1A2A38, 0.8})
               .within(56));
     return picture;
 }
@@ -190,7 +193,8 @@ Image pickSign() {
     rays(board, {310, 100}, {.color = WHITE.faded(0.12), .count = 18, .radius = 320, .blend = Blend::Atop});
     sign.draw(board.outlined(1.2, DEEP).shadowed({4, {0, 4}, Color{0x021830, 0.7}}), {330, 84});
     write(sign, "PICK A CHEST", {330, 68}, headline(50).within(420));
-    write(sign, "Each one holds 10 to 30 feature games with all wins x2", {330, 112}, caption(17).within(520));
+    write(sign, "Each one holds 10 to 30 feature games with all wins x2", {330, 112},
+          caption(17).within(520));
     for (const double side : {-1, 1}) {
         sign.draw(emoji("spiral-shell", 46).shadowed(), {330 + side * 262, 84}, {.rotation = side * 14});
     }
@@ -210,24 +214,30 @@ Image featureBanner() {
     risingBubbles(bar, bar.box().inset(30, 8), 0.3, 14, 21);
     banner.draw(bar.outlined(1, DEEP).shadowed({3, {0, 3}, Color{0x021830, 0.65}}), {400, 56});
     for (const double x : {255, 550}) {
-        banner.draw(plate({204, 30}, {.face = Color{0x021A30, 0.78}, .rim = Color{0xFFE8A0, 0.7}, .rimWidth = 1.5,
-                                      .radius = 15, .sunken = 0.6}),
+        banner.draw(plate({204, 30}, {.face = Color{0x021A30, 0.78},
+                                      .rim = Color{0xFFE8A0, 0.7},
+                                      .rimWidth = 1.5,
+                                      .radius = 15,
+                                      .sunken = 0.6}),
                     {x, 46});
     }
-    Image ribbon = plate({300, 28}, {.face = Paint::vertical({{0, 0xFF8A70}, {1, 0xB02A28}}), .rim = BRASS,
-                                     .rimWidth = 2, .radius = 14});
+    Image ribbon = plate(
+        {300, 28},
+        {.face = Paint::vertical({{0, 0xFF8A70}, {1, 0xB02A28}}), .rim = BRASS, .rimWidth = 2, .radius = 14});
     banner.draw(ribbon.shadowed(), {400, 88});
     write(banner, "FREE GAMES \u2022 ALL WINS x2", {400, 88}, caption(17).within(270));
     banner.draw(emoji("spiral-shell", 52).shadowed(), {84, 56}, {.rotation = -12});
     banner.draw(emoji("tropical-fish", 54).shadowed(), {716, 56}, {.stretch = {-1, 1}});
-    banner.draw(icon("oyster-pearl", 40, Paint::vertical({{0, 0xFFE6F4}, {1, 0xC05A98}})).beveled().shadowed(),
-                {402, 36});
+    banner.draw(
+        icon("oyster-pearl", 40, Paint::vertical({{0, 0xFFE6F4}, {1, 0xC05A98}})).beveled().shadowed(),
+        {402, 36});
     return banner;
 }
 
 Image okButton() {
-    Image face = button({150, 62}, "", {.face = Paint::vertical({{0, 0xFF8A70}, {0.5, CORAL}, {1, 0xB02A28}}),
-                                        .rimWidth = 4});
+    Image face =
+        button({150, 62}, "",
+               {.face = Paint::vertical({{0, 0xFF8A70}, {0.5, CORAL}, {1, 0xB02A28}}), .rimWidth = 4});
     write(face, "OK", face.centre() - Point{0, 2}, caption(36));
     Image picture(190, 74);
     picture.draw(face.shadowed({3, {0, 3}, Color{0x021830, 0.7}}), picture.centre());
@@ -238,17 +248,22 @@ Image okButton() {
 /// The game writes the total in bold at 45 points, centred on x 255 with its top at y 160.
 Image totalWin() {
     Image picture(510, 300);
-    Image shell = Image::of(Path::svg("M255 10C120 10 20 90 14 180C10 240 60 292 255 292C450 292 500 240 496 180C490 90 390 10 255 10Z"),
+    Image shell = Image::of(Path::svg("M255 10C120 10 20 90 14 180C10 240 60 292 255 292C450 292 500 240 496 "
+                                      "180C490 90 390 10 255 10Z"),
                             Paint::radial({{0, 0xFFE8F0}, {0.6, 0xF0A8C0}, {1, 0xA04A78}}, {0.5, 0.2}, 0.9));
     for (int rib = -6; rib <= 6; ++rib) {
-        shell.stroke(Path::polyline({{255, 292}, {255 + rib * 42, 6}}), Color{0x8A2A5A, 0.22}, 4, Blend::Atop);
+        shell.stroke(Path::polyline({{255, 292}, {255 + rib * 42, 6}}), Color{0x8A2A5A, 0.22}, 4,
+                     Blend::Atop);
     }
     rays(shell, {255, 200}, {.color = {0xFFFFF0, 0.3}, .count = 22, .radius = 300, .blend = Blend::Atop});
     picture.draw(shell.outlined(2, 0x6A1A48).shadowed({5, {0, 4}, Color{0x021830, 0.7}}), picture.centre());
     write(picture, "TOTAL WIN", {255, 84}, headline(58).within(380));
     write(picture, "FROM YOUR FEATURE GAMES", {255, 128}, caption(18, 0xFFFFFF, {0x6A1A48, 0.9}));
-    picture.draw(plate({330, 66}, {.face = Paint::vertical({{0, 0x0A5E90}, {1, 0x021A30}}), .rim = BRASS,
-                                  .rimWidth = 3, .radius = 33, .sunken = 0.5}),
+    picture.draw(plate({330, 66}, {.face = Paint::vertical({{0, 0x0A5E90}, {1, 0x021A30}}),
+                                   .rim = BRASS,
+                                   .rimWidth = 3,
+                                   .radius = 33,
+                                   .sunken = 0.5}),
                  {255, 186});
     picture.draw(emoji("spiral-shell", 56).shadowed(), {66, 232}, {.rotation = -18});
     picture.draw(emoji("tropical-fish", 54).shadowed(), {448, 232}, {.stretch = {-1, 1}});
@@ -295,8 +310,10 @@ void orderChests(const Title& title) {
     }
     const std::array games{10, 15, 20, 25, 30};
     for (const int amount : games) {
-        title.picture(fmt::format("bonusGame.bonusGame{}R", amount), [=] { return amountPlaque(amount, true); });
-        title.picture(fmt::format("bonusGame.bonusGame{}G", amount), [=] { return amountPlaque(amount, false); });
+        title.picture(fmt::format("bonusGame.bonusGame{}R", amount),
+                      [=] { return amountPlaque(amount, true); });
+        title.picture(fmt::format("bonusGame.bonusGame{}G", amount),
+                      [=] { return amountPlaque(amount, false); });
     }
     title.picture("bonusGame.bannerBonusGame", pickSign);
     title.picture("bonusGame.okButton", okButton);

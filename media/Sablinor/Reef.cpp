@@ -33,8 +33,10 @@ Image coralBranch(double height, Color color, unsigned seed) {
     Chance chance(seed);
     Image branch(height * 0.9, height);
     const Point foot{height * 0.45, height};
-    const auto grow = [&](auto&& self, Point from, double length, double angle, double width, int depth) -> void {
-        const Point to = from + Point{std::sin(angle * 3.14159 / 180), -std::cos(angle * 3.14159 / 180)} * length;
+    const auto grow = [&](auto&& self, Point from, double length, double angle, double width,
+                          int depth) -> void {
+        const Point to =
+            from + Point{std::sin(angle * 3.14159 / 180), -std::cos(angle * 3.14159 / 180)} * length;
         Path limb = Path::polyline({from, to});
         branch.stroke(limb, color.darker(0.25), width + 2).stroke(limb, color, width);
         branch.fill(Path::circle(to, width * 0.55), color.lighter(0.3));
@@ -56,7 +58,8 @@ Image kelp(double height, double lean, unsigned seed) {
         const double sway = lean * 24 + chance.between(-10, 10);
         Path frond;
         frond.moveTo({x - 4, height})
-            .curveTo({x - 14 + sway * 0.3, height * 0.7}, {x + sway, height - tip * 0.6}, {x + sway, height - tip})
+            .curveTo({x - 14 + sway * 0.3, height * 0.7}, {x + sway, height - tip * 0.6},
+                     {x + sway, height - tip})
             .curveTo({x + sway + 8, height - tip * 0.6}, {x + 12 + sway * 0.3, height * 0.7}, {x + 5, height})
             .close();
         clump.fill(frond, Paint::vertical({{0, KELP.lighter(0.35)}, {1, KELP.darker(0.5)}}));
@@ -65,9 +68,10 @@ Image kelp(double height, double lean, unsigned seed) {
 }
 
 Image bubble(double diameter) {
-    Image ball = Image::of(Path::circle({diameter / 2, diameter / 2}, diameter / 2),
-                           Paint::radial({{0, FOAM.faded(0.05)}, {0.75, FOAM.faded(0.18)}, {1, WHITE.faded(0.75)}},
-                                         {0.5, 0.5}, 0.5));
+    Image ball =
+        Image::of(Path::circle({diameter / 2, diameter / 2}, diameter / 2),
+                  Paint::radial({{0, FOAM.faded(0.05)}, {0.75, FOAM.faded(0.18)}, {1, WHITE.faded(0.75)}},
+                                {0.5, 0.5}, 0.5));
     ball.fill(Path::ellipse({diameter * 0.22, diameter * 0.16, diameter * 0.3, diameter * 0.2}),
               WHITE.faded(0.85));
     return ball;

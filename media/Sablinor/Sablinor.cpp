@@ -28,12 +28,19 @@ Image gamePage(const Title& title) {
     Image page = water(STAGE);
     seabed(page, SEABED);
     plantReef(page, REEL_TOP + 2);
-    mountReels(page, title, {.body = DEEP, .margin = 6, .rim = Paint::vertical({{0, 0xFFE8A0}, {1, 0xB07A20}}),
-                             .rimWidth = 4.5, .radius = 6});
+    mountReels(page, title,
+               {.body = DEEP,
+                .margin = 6,
+                .rim = Paint::vertical({{0, 0xFFE8A0}, {1, 0xB07A20}}),
+                .rimWidth = 4.5,
+                .radius = 6});
     Image logo = text("SABLINOR", headline(80).within(420));
     page.draw(logo.glowing(10, {0xFFF6C0, 0.5}), {400, 64});
     page.draw(emoji("spiral-shell", 64).shadowed(), {162, 70}, {.rotation = -14});
-    page.draw(icon("seahorse", 70, Paint::vertical({{0, 0xFFE070}, {1, 0xB84A08}})).beveled().outlined(1.2, DEEP).shadowed(),
+    page.draw(icon("seahorse", 70, Paint::vertical({{0, 0xFFE070}, {1, 0xB84A08}}))
+                  .beveled()
+                  .outlined(1.2, DEEP)
+                  .shadowed(),
               {640, 66}, {.stretch = {-1, 1}});
     sparkle(page, {548, 30}, 13);
     sparkle(page, {262, 100}, 9);
@@ -49,10 +56,8 @@ Image backdrop(std::string_view heading, double headingY) {
 }
 
 PaytableLook paytableLook() {
-    return {.stripWidth = 120,
-            .panel = GLASS_PANEL,
-            .strip = Color{0x011426, 0.6},
-            .count = caption(15, GOLD)};
+    return {
+        .stripWidth = 120, .panel = GLASS_PANEL, .strip = Color{0x011426, 0.6}, .count = caption(15, GOLD)};
 }
 
 Image paytablePage(const Title& title) {
@@ -61,7 +66,8 @@ Image paytablePage(const Title& title) {
     page.draw(plate({760, 62}, GLASS_PANEL).shadowed(), {400, 548});
     write(page, "Values are credits at your current bet. Scatters pay anywhere, times your total bet.",
           {400, 536}, caption(16).within(720));
-    write(page, "A line that the WILD shark completes pays double.", {400, 560}, caption(16, GOLD).within(720));
+    write(page, "A line that the WILD shark completes pays double.", {400, 560},
+          caption(16, GOLD).within(720));
     return page;
 }
 
@@ -111,7 +117,9 @@ void describe(Bakery& bakery) {
     orderChests(title);
     title.picture("slot", [=] { return drumShade(title, Color{0x021830, 0.55}, 0.12); });
     title.picture("frame", [=] { return winFrame(title.cellSize(), 0xFFE070, GOLD, 10); });
-    title.picture("frameScatter", [=] { return winFrame(title.cellSize(), 0xFF5AA8, Paint::vertical({{0, 0xFFB0D8}, {1, 0xC02A80}}), 10); });
+    title.picture("frameScatter", [=] {
+        return winFrame(title.cellSize(), 0xFF5AA8, Paint::vertical({{0, 0xFFB0D8}, {1, 0xC02A80}}), 10);
+    });
     title.picture("marker", [=] { return payMarker(title, paytableLook(), 0x40F0FF); });
 }
 

@@ -36,20 +36,22 @@ Image airBubble() {
 
 SymbolArt royal(std::string_view letter, Color color, const Motion& motion) {
     const Once figure = [=] {
-        const Lettering style{.font = Typeface::Lilita,
-                              .size = letter.size() > 1 ? 92.0 : 104.0,
-                              .face = Paint::vertical({{0, color.lighter(0.6)}, {0.5, color}, {1, color.darker(0.4)}}),
-                              .edge = DEEP,
-                              .edgeWidth = 2,
-                              .rim = PEARL_WHITE,
-                              .rimWidth = 3.5,
-                              .bevel = 2.6,
-                              .maxWidth = 104};
+        const Lettering style{
+            .font = Typeface::Lilita,
+            .size = letter.size() > 1 ? 92.0 : 104.0,
+            .face = Paint::vertical({{0, color.lighter(0.6)}, {0.5, color}, {1, color.darker(0.4)}}),
+            .edge = DEEP,
+            .edgeWidth = 2,
+            .rim = PEARL_WHITE,
+            .rimWidth = 3.5,
+            .bevel = 2.6,
+            .maxWidth = 104};
         return text(letter, style).shadowed(IN_WATER);
     };
-    return {.figure = figure,
-            .motion = burst(color.lighter(0.5).faded(0.7)) + motion + shine() + stream(airBubble, {0, -64}, 4),
-            .offset = {0, -2}};
+    return {
+        .figure = figure,
+        .motion = burst(color.lighter(0.5).faded(0.7)) + motion + shine() + stream(airBubble, {0, -64}, 4),
+        .offset = {0, -2}};
 }
 
 SymbolArt wild() {
@@ -71,8 +73,8 @@ SymbolArt scatter() {
              Blend::Screen);
         sparkle(pose.before, pearl + Point{9, -8}, 18 * swell(pose.phase, 2), PEARL_WHITE, 90 * pose.phase);
     });
-    return {.figure = enamel("oyster-pearl", 92,
-                             Paint::vertical({{0, 0xFFE6F4}, {0.5, 0xE890C0}, {1, 0x8A3A78}})),
+    return {.figure =
+                enamel("oyster-pearl", 92, Paint::vertical({{0, 0xFFE6F4}, {0.5, 0xE890C0}, {1, 0x8A3A78}})),
             .motion = halo(0xFFE0F8) + pulse(0.08) + gleam + twinkle(5, PEARL_WHITE),
             .back = backing(Path::star({58, 58}, 60, 46, 12), lit(0xC02A80)),
             .front = tag("SCATTER", Paint::vertical({{0, 0xFFB020}, {1, 0xD86A00}}), 44, 118),
@@ -80,9 +82,10 @@ SymbolArt scatter() {
 }
 
 SymbolArt seahorse() {
-    return {.figure = enamel("seahorse", 98, Paint::vertical({{0, 0xFFE070}, {0.55, 0xFF9A20}, {1, 0xB84A08}})),
-            .motion = halo(0xFFE8A0) + bounce(9).times(2) + sway(8, {0.5, 0.2}) + stream(airBubble, {0, -66}, 5),
-            .back = backing(Path::svg("M58 0L116 58L58 116L0 58Z"), lit(0x0E9A8A))};
+    return {
+        .figure = enamel("seahorse", 98, Paint::vertical({{0, 0xFFE070}, {0.55, 0xFF9A20}, {1, 0xB84A08}})),
+        .motion = halo(0xFFE8A0) + bounce(9).times(2) + sway(8, {0.5, 0.2}) + stream(airBubble, {0, -66}, 5),
+        .back = backing(Path::svg("M58 0L116 58L58 116L0 58Z"), lit(0x0E9A8A))};
 }
 
 SymbolArt fish() {
@@ -100,13 +103,14 @@ SymbolArt anchor() {
 SymbolArt shell() {
     return {.figure = motif("spiral-shell", 96),
             .motion = halo(0xFFD8C8) + spin(-24).times(1) + pulse(0.1) + shine() + twinkle(4),
-            .back = backing(Path::svg("M58 0C100 0 116 30 116 58C116 96 90 116 58 116C26 116 0 96 0 58C0 30 16 0 58 0Z"),
-                         lit(0xE85A70))};
+            .back = backing(
+                Path::svg("M58 0C100 0 116 30 116 58C116 96 90 116 58 116C26 116 0 96 0 58C0 30 16 0 58 0Z"),
+                lit(0xE85A70))};
 }
 
 SymbolArt star() {
-    return {.figure = enamel("sea-star", 94, Paint::radial({{0, 0xFFE880}, {0.5, 0xFF8A30}, {1, 0xC03A10}},
-                                                         {0.5, 0.5}, 0.6)),
+    return {.figure = enamel("sea-star", 94,
+                             Paint::radial({{0, 0xFFE880}, {0.5, 0xFF8A30}, {1, 0xC03A10}}, {0.5, 0.5}, 0.6)),
             .motion = halo(0xFFF0A0) + spin(72) + jelly(0.08) + twinkle(5),
             .back = backing(Path::star({58, 58}, 60, 50, 5), lit(0x7A40D8))};
 }

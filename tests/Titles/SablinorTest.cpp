@@ -56,10 +56,8 @@ void pickChest(FeaturePlaytest& game, bool /*isRetrigger*/) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sablinor, FeatureTitleTest,
-                         testing::Values(FeatureTitleCase{.key = "sablinor",
-                                                          .playBonusGame = pickChest,
-                                                          .games = 20,
-                                                          .multiplier = 2}));
+                         testing::Values(FeatureTitleCase{
+                             .key = "sablinor", .playBonusGame = pickChest, .games = 20, .multiplier = 2}));
 
 class SablinorTest : public testing::Test {
 protected:
@@ -142,7 +140,8 @@ TEST_F(SablinorTest, OpensEveryChestOnItsOwnAmountAndWaitsForOk) {
     EXPECT_FALSE(screen.audio().isPlaying(MUSIC));
 
     game.advance(REVEAL - 2s);
-    EXPECT_EQ(amountsShown(), (std::vector<std::string>{"bg0.png", "bg1.png", "bg2.png", "bg3.png", "bg44.png"}));
+    EXPECT_EQ(amountsShown(),
+              (std::vector<std::string>{"bg0.png", "bg1.png", "bg2.png", "bg3.png", "bg44.png"}));
     screen.tap(OK);
     game.advance(10s);
     EXPECT_EQ(game.state(), SHOW_WIN_BG) << "the button had not arrived";

@@ -13,7 +13,8 @@ namespace {
 
 /// While pictures are still being drawn, only the finished sets can fail the build.
 bool isDue(const Output& output) {
-    for (const std::string_view finished : {"content/Chezzaro/Chezzaro_Media", "content/Sablinor/Sablinor_Media"}) {
+    for (const std::string_view finished :
+         {"content/Chezzaro/Chezzaro_Media", "content/Sablinor/Sablinor_Media"}) {
         if (output.path.starts_with(finished)) {
             return true;
         }

@@ -24,12 +24,16 @@ Sablinor::Sablinor(TitleSetup setup)
         bonusGame_.showChoices(scatterCorners());
         gameUi().dimButtons(DIM::ALL);
     });
-    leftBubbles_.sprite = newAnimation(symbols().gameGraphics.sprite("bubbles"),
-                                       {.sequenceName = "bubbles", .baseDir = folderOf(symbols()),
-                                        .centre = {200, BUBBLES_Y}, .dg = &effectsDG()});
-    rightBubbles_.sprite = newAnimation(symbols().gameGraphics.sprite("bubbles"),
-                                        {.sequenceName = "bubbles", .baseDir = folderOf(symbols()),
-                                         .centre = {600, BUBBLES_Y}, .dg = &effectsDG()});
+    leftBubbles_.sprite =
+        newAnimation(symbols().gameGraphics.sprite("bubbles"), {.sequenceName = "bubbles",
+                                                                .baseDir = folderOf(symbols()),
+                                                                .centre = {200, BUBBLES_Y},
+                                                                .dg = &effectsDG()});
+    rightBubbles_.sprite =
+        newAnimation(symbols().gameGraphics.sprite("bubbles"), {.sequenceName = "bubbles",
+                                                                .baseDir = folderOf(symbols()),
+                                                                .centre = {600, BUBBLES_Y},
+                                                                .dg = &effectsDG()});
     releaseBubbles(leftBubbles_);
     releaseBubbles(rightBubbles_);
 }
@@ -59,8 +63,8 @@ void Sablinor::releaseBubbles(Bubbles& bubbles) {
 void Sablinor::relocate(Bubbles& bubbles) {
     bubbles.sprite->setX(static_cast<float>(Random::between(bubbles.leftmost, bubbles.rightmost)));
     bubbles.sprite->play();
-    const auto wait = Millis(Random::between(static_cast<int>(bubbles.soonest.count()),
-                                             static_cast<int>(bubbles.latest.count())));
+    const auto wait = Millis(
+        Random::between(static_cast<int>(bubbles.soonest.count()), static_cast<int>(bubbles.latest.count())));
     bubbles.timer = scope_.after(wait, [this, &bubbles] { relocate(bubbles); });
 }
 

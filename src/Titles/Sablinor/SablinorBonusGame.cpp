@@ -198,11 +198,10 @@ void SablinorBonusGame::deleteDGs() {
 SablinorBonusGame::Reveal SablinorBonusGame::makeReveal(int amount, Vec2 corner, Group* chests,
                                                         Group* pearls) const {
     const Folder folder = folderOf(symbols_);
-    Reveal reveal{
-        newAnimationMultipleSequence(media_.sprite("winAnimationOpenChest").sprite, folder, chestSequences(),
-                                     chests),
-        newAnimationMultipleSequence(media_.sprite(amountOf(amount).pearl).sprite, folder, pearlSequences(),
-                                     pearls)};
+    Reveal reveal{newAnimationMultipleSequence(media_.sprite("winAnimationOpenChest").sprite, folder,
+                                               chestSequences(), chests),
+                  newAnimationMultipleSequence(media_.sprite(amountOf(amount).pearl).sprite, folder,
+                                               pearlSequences(), pearls)};
     const Vec2 centre = corner + CELL_CENTRE;
     reveal.chest->place(Anchor::CENTRE, centre);
     reveal.pearl->place(Anchor::CENTRE, centre + PEARL_OFFSET);
@@ -277,8 +276,9 @@ void SablinorBonusGame::slideAway() {
     }
     const float below = Stage::HEIGHT + okButton_->height() + BANNER_CLEARANCE;
     scope_.tween(okButton_.shared(), {.y = below}, SLIDE_TIME, Easing::InOutExpo);
-    scope_.tween(bonusGameDG_.shared(), {.y = -(bannerHeight_ + BANNER_CLEARANCE)}, SLIDE_TIME,
-                 Easing::InOutExpo)
+    scope_
+        .tween(bonusGameDG_.shared(), {.y = -(bannerHeight_ + BANNER_CLEARANCE)}, SLIDE_TIME,
+               Easing::InOutExpo)
         .then([this] { reportOver(); });
 }
 
