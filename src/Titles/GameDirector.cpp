@@ -36,6 +36,7 @@ void GameDirector::load(const ActiveMachineData& activeMachine, const OptionSett
         if (loadingText) {
             loadingText->setVisible(false);
         }
+        countOpening(activeMachine.name);
     };
     const TitleRules rules = data.makeRules();
     if (rules.symbols->baseDir == ContentDir::Resources) {
@@ -59,7 +60,6 @@ void GameDirector::build(TitleSetup setup) {
     const PlayableTitle& title = playableTitle(setup.activeMachineData.name);
     dropMachine();  // two titles would answer each other's messages
     machine_ = title.build(std::move(setup));
-    countOpening(title.key);
 }
 
 void GameDirector::destroyMachine() {

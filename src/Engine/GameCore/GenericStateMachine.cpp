@@ -177,8 +177,8 @@ void GenericStateMachine::collectWin() {
 
 void GenericStateMachine::collectAndClear() {
     gameUi().clearWinlines();
-    wintable_.clearWin();
     collectWin();
+    wintable_.clearWin();
 }
 
 void GenericStateMachine::collectAndPrepareToSpinReels() {
@@ -239,8 +239,8 @@ void GenericStateMachine::showChoicesFG() {
 
 void GenericStateMachine::gotoWinFeatureGame() {
     enter(State::WIN_FEATURE_GAME);
-    animator().hideWinline();
     takeFeatureWin(CashOut::Audible);
+    animator().hideWinline();
 }
 
 Credits GenericStateMachine::takeFeatureWin(CashOut cashOut) {

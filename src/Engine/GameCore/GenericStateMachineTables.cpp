@@ -191,9 +191,12 @@ void GenericStateMachine::addBonusTransitions() {
         startBonusGame();
         gameUi().hideAutoPlay();
     });
+    // The player collects or gambles once the in-place bonus game is over, so the choice is prepared.
     on(HIDE_ANIMATED_WINLINE, when(Animation::winlineHidden, hasInPlaceBonus), SHOW_BONUS, [this] {
+        gameUi().setDoubleUpButtonVisibility(!hasDoubleUpLimitExceeded(win()));
         startBonusGame();
         gameUi().hideAutoPlay();
+        gameUi().triggerAutoPlay();
     });
     on(CANCEL_ANIMATION, when(Animation::animationComplete, hasBonus()), SHOW_BONUS, [this] {
         animator().hideWinline();
@@ -204,8 +207,10 @@ void GenericStateMachine::addBonusTransitions() {
         animator().hideWinline();
         startBonusGame();
     });
+    // The win has left the meter by now, so the collect moves and books nothing.
     on(DOUBLE_UP_CLOSE, when(Gamble::doubleUpClosed, hasBonus()), SHOW_BONUS, [this] {
         startBonusGame();
+        collectWin();
         gameUi().hideAutoPlay();
     });
     on(BONUS_GAME_OPEN, Ui::spin, STAYS, [this] { spinButtonPressedBonusGame(); });
@@ -246,8 +251,8 @@ void GenericStateMachine::addFeatureAnimationTransitions() {
 void GenericStateMachine::addFeatureChoiceTransitions() {
     const auto take = [this](CashOut cashOut) {
         return [this, cashOut] {
-            gameUi().dimButtons(DIM::SPIN);
             meters_.bookWin(takeFeatureWin(cashOut));
+            gameUi().dimButtons(DIM::SPIN);
         };
     };
     on(SHOW_CHOICES_FG, anyOf(Ui::collect, Ui::spin), WIN_FEATURE_GAME, take(CashOut::Audible));

@@ -1,0 +1,343 @@
+#include <gmock/gmock.h>
+
+#include "Engine/GameCore/BonusGame.hpp"
+#include "Engine/GameCore/FiveReelTitle.hpp"
+#include "Rules/EvaluationLogic.hpp"
+#include "Services/PurchaseOffline/Purchase.hpp"
+#include "Support/Playtest/Playtest.hpp"
+#include "Titles/Chezzaro/Chezzaro.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using enum State;
+
+constexpr Credits START = 10'000;
+constexpr Credits STAKE = 25;
+/// From a press in the gamble to the screen's closing report.
+constexpr Millis GAMBLE_CLOSE_TIME = 1500ms;
+
+/// The fruit slot with scatters of its own rules: they pay from `paying` on and trigger from `triggering`.
+TitleSetup rescattered(TitleSetup setup, int paying, std::optional<int> triggering) {
+    TitleRules& rules = setup.rules;
+    rules.evaluationLogic = std::make_unique<EvaluationLogic>(
+        *rules.winlineLayout, *rules.wintableDefinition, *rules.symbols,
+        EvaluationLogic::Settings{.numScatter = triggering, .numScatterWin = paying});
+    return setup;
+}
+
+/// Every spin has one entry, on line 1, and it wins nothing: the win meter stays at 0 through the choice.
+class EmptyWins final : public Evaluation {
+public:
+    EmptyWins(const WinlineLayout& layout, const WintableDefinition& wintable, const SymbolSet& symbols)
+        : Evaluation(layout, wintable, symbols) {}
+
+private:
+    void addLineWins(GameResult& result, int line, Credits /*linebet*/) const override {
+        if (line == 1) {
+            result.entries.push_back({.winline = 1, .win = 0, .situation = {.count = 3, .symbol = 1}});
+        }
+    }
+    void addScatterWinAndTrigger(GameResult& /*result*/, Credits /*totalBet*/) const override {}
+};
+
+PlaytestOptions withEmptyWins() {
+    return {.standIn = [](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
+        TitleRules& rules = setup.rules;
+        rules.evaluationLogic =
+            std::make_unique<EmptyWins>(*rules.winlineLayout, *rules.wintableDefinition, *rules.symbols);
+        return std::make_unique<Chezzaro>(std::move(setup));
+    }};
+}
+
+class CountedBonusGame final : public BonusGame {
+public:
+    explicit CountedBonusGame(bool inPlace) : inPlace_(inPlace) {}
+
+    void start() override { ++starts; }
+    bool isInPlace() const override { return inPlace_; }
+
+    int starts = 0;
+
+private:
+    bool inPlace_;
+};
+
+/// The fruit slot with a bonus game that three scatters start, and that does nothing but count its starts.
+class ChezzaroWithBonus final : public FiveReelTitle {
+public:
+    ChezzaroWithBonus(TitleSetup setup, bool inPlace)
+        : FiveReelTitle(rescattered(std::move(setup), 3, 3)), bonus_(inPlace) {}
+
+    int bonusStarts() const { return bonus_.starts; }
+
+private:
+    BonusGame* bonusGame() override { return &bonus_; }
+    void checkForAdditionalAnimation() override {}
+    void cancelAdditionalAnimation() override {}
+
+    CountedBonusGame bonus_;
+};
+
+PlaytestOptions withBonusGame(bool inPlace, const OptionSettings& options = {}) {
+    return {.options = options,
+            .standIn = [inPlace](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
+                return std::make_unique<ChezzaroWithBonus>(std::move(setup), inPlace);
+            }};
+}
+
+int bonusStarts(const Playtest& game) {
+    return dynamic_cast<const ChezzaroWithBonus&>(game.title()).bonusStarts();
+}
+
+/// Three scatters and no line win.
+Stops scatterStops(const Playtest& game) {
+    return game.findStops([](const GameResult& result) {
+        return result.entries.size() == 1 && result.entries.front().isScatter() && result.totalWin() > 0;
+    });
+}
+
+// The bet and the credit check.
+
+TEST(GenericStateMachine, ASpinPressWhileTheSlidersAreOpenClosesThemAndPlaysTheNewBet) {
+    Playtest game("chezzaro");
+    game.dragSliders(10, 3);
+    game.draws().stops(game.losingStops());
+    game.pressSpin();
+    game.playUntil(SPIN_REELS_RS);
+    game.playUntil(INIT);
+    EXPECT_EQ(game.shownCredits(), START - 30);
+    EXPECT_EQ(game.storedCredits(), START - 30);
+    EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 1);
+    EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 30);
+}
+
+TEST(GenericStateMachine, TooFewCreditsOpenTheShopWithoutTakingTheBetAndItsClosingLeadsBack) {
+    Playtest game("chezzaro", {.credits = 24});
+    game.pressSpin();
+    EXPECT_EQ(game.state(), PURCHASE);
+    EXPECT_TRUE(Purchase::getInstance().isPurchaseVisible());
+    game.advance(1s);
+    PurchaseMessage::dispatchMessage(PurchaseMessage::Id::purchaseClosed);
+    EXPECT_EQ(game.state(), INIT);
+    EXPECT_EQ(game.storedCredits(), 24);
+    EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 0);
+}
+
+// Collecting.
+
+TEST(GenericStateMachine, ACollectedWinIsBookedOnceAndReachesTheBalance) {
+    Playtest game("chezzaro");
+    game.spin(game.stopsWinning(50));
+    game.playUntil(SHOW_CHOICES);
+    EXPECT_EQ(game.shownWin(), 50);
+    EXPECT_EQ(game.totalWin(), 0);
+    game.pressCollect();
+    EXPECT_EQ(game.state(), INIT);
+    EXPECT_EQ(game.totalWin(), 50);
+    game.advance(Playtest::COLLECT_TIME);
+    EXPECT_EQ(game.shownWin(), 0);
+    EXPECT_EQ(game.shownCredits(), START - STAKE + 50);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + 50);
+}
+
+TEST(GenericStateMachine, SpinAtTheChoiceCollectsAndPlaysOn) {
+    Playtest game("chezzaro");
+    game.spin(game.stopsWinning(50));
+    game.playUntil(SHOW_CHOICES);
+    game.advance(500ms);
+    game.draws().stops(game.losingStops());
+    game.pressSpin();
+    EXPECT_EQ(game.state(), SPIN_PRESSED);  // until the win has reached the credits
+    game.playUntil(SPIN_REELS_RS, 2s);
+    EXPECT_EQ(game.totalWin(), 50);
+    EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 2);
+    game.playUntil(INIT);
+    EXPECT_EQ(game.storedCredits(), START - 2 * STAKE + 50);
+}
+
+TEST(GenericStateMachine, ATapOnTheSymbolAnimationLeadsToTheChoiceUnlessTouchSpins) {
+    for (const bool touch2spin : {false, true}) {
+        Playtest game("chezzaro", {.options = {.touch2spin = touch2spin}});
+        game.spin(game.stopsWinning(50));
+        game.playUntil(ANIMATE_SYMBOLS);
+        game.draws().stops(game.losingStops());
+        game.tapReels();
+        game.playUntil(touch2spin ? SPIN_REELS_RS : SHOW_CHOICES, 3s);
+        EXPECT_EQ(game.totalWin(), touch2spin ? 50 : 0) << touch2spin;
+        EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), touch2spin ? 2 : 1) << touch2spin;
+        EXPECT_EQ(game.shownWin(), touch2spin ? 0 : 50) << touch2spin;
+    }
+}
+
+TEST(GenericStateMachine, AnEntryThatWinsNothingIsCollectedAndPlayedOnWithoutWaiting) {
+    for (const bool spinOn : {false, true}) {
+        Playtest game("chezzaro", withEmptyWins());
+        game.spin({1, 1, 1, 1, 1});
+        game.playUntil(SHOW_CHOICES);
+        EXPECT_EQ(game.shownWin(), 0);
+        game.draws().stops({1, 1, 1, 1, 1});
+        if (spinOn) {
+            game.advance(500ms);
+        } else {
+            game.pressCollect();
+            game.playUntil(INIT, 1s);
+        }
+        game.pressSpin();
+        game.playUntil(SPIN_REELS_RS, 1s);
+        EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 2) << spinOn;
+        EXPECT_EQ(game.storedCredits(), START - 2 * STAKE) << spinOn;
+    }
+}
+
+// The gamble.
+
+TEST(GenericStateMachine, TakingHalfBooksTheHalfThatStaysAndTakingAllBooksTheRest) {
+    Playtest game("chezzaro");
+    game.spin(game.stopsWinning(25));
+    game.pressDoubleUp();
+    game.pressTakeHalf();
+    EXPECT_EQ(game.shownWin(), 12);
+    EXPECT_EQ(game.totalWin(), 12);
+    game.playUntil(DOUBLE_UP_OPEN, 2s);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + 13);
+    EXPECT_EQ(game.shownCredits(), START - STAKE + 13);
+    game.pressTakeAll();
+    EXPECT_EQ(game.totalWin(), 24);
+    game.advance(GAMBLE_CLOSE_TIME);
+    EXPECT_EQ(game.state(), INIT);
+    EXPECT_EQ(game.shownCredits(), START - STAKE + 25);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + 25);
+    EXPECT_EQ(game.totalWin(), 24);
+}
+
+TEST(GenericStateMachine, ALostCardBooksNothingAndEndsTheGamble) {
+    Playtest game("chezzaro");
+    game.spin(game.stopsWinning(50));
+    game.pressDoubleUp();
+    game.gamble(false);
+    game.playUntil(INIT, 3s);
+    EXPECT_EQ(game.shownWin(), 0);
+    EXPECT_EQ(game.totalWin(), 0);
+    EXPECT_EQ(game.storedCredits(), START - STAKE);
+}
+
+TEST(GenericStateMachine, AWonCardAboveTheLimitIsCollectedAtOnce) {
+    Playtest game("chezzaro");
+    game.spin(game.stopsWinning(50));
+    game.pressDoubleUp();
+    Credits win = 50;
+    while (!GenericStateMachine::hasDoubleUpLimitExceeded(2 * win)) {
+        game.gamble(true);
+        game.playUntil(DOUBLE_UP_NEWCARD, 2s);
+        win *= 2;
+    }
+    EXPECT_EQ(win, 51'200);
+    game.gamble(true);
+    game.playUntil(DOUBLE_UP_CLOSE, 2s);
+    EXPECT_EQ(game.totalWin(), 102'400);
+    game.playUntil(INIT, 3s);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + 102'400);
+    EXPECT_EQ(game.shownCredits(), START - STAKE + 102'400);
+    EXPECT_EQ(game.totalWin(), 102'400);
+}
+
+// Bonus games.
+
+TEST(GenericStateMachine, ABonusStartsAfterTheCollectWithAutoPlayStopped) {
+    for (const bool autoPlay : {false, true}) {
+        Playtest game("chezzaro", withBonusGame(false));
+        const Stops stops = scatterStops(game);
+        const Credits win = game.price(stops).totalWin();
+        game.draws().stops(stops);
+        if (autoPlay) {
+            game.holdSpin();  // the choice answers with a spin at once
+        } else {
+            game.pressSpin();
+            game.pressCollect();
+        }
+        game.playUntil(SHOW_BONUS);
+        EXPECT_EQ(bonusStarts(game), 1);
+        EXPECT_FALSE(game.title().gameUi().isAutoPlay());
+        EXPECT_EQ(game.title().gameUi().situation(), DIM::ALL);
+        EXPECT_EQ(game.totalWin(), win);
+        game.advance(Playtest::COLLECT_TIME);
+        EXPECT_EQ(game.storedCredits(), START - STAKE + win);
+        EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 1);
+    }
+}
+
+TEST(GenericStateMachine, AGambleThatEndsWithABonusPendingBooksItsWinOnce) {
+    Playtest game("chezzaro", withBonusGame(false));
+    game.spin(scatterStops(game));
+    game.pressDoubleUp();
+    const Credits win = game.shownWin();
+    game.pressTakeAll();
+    game.advance(GAMBLE_CLOSE_TIME);
+    EXPECT_EQ(game.state(), SHOW_BONUS);
+    EXPECT_EQ(bonusStarts(game), 1);
+    EXPECT_EQ(game.totalWin(), win);
+    game.advance(1s);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + win);
+    EXPECT_EQ(game.shownCredits(), START - STAKE + win);
+}
+
+TEST(GenericStateMachine, AnInPlaceBonusStartsWithTheWinOnTheMeterAndStopsAutoPlay) {
+    Playtest game("chezzaro", withBonusGame(true));
+    game.draws().stops(scatterStops(game));
+    game.holdSpin();
+    game.playUntil(SHOW_BONUS);
+    game.advance(2s);
+    EXPECT_EQ(game.state(), SHOW_BONUS);
+    EXPECT_EQ(bonusStarts(game), 1);
+    EXPECT_FALSE(game.title().gameUi().isAutoPlay());
+    EXPECT_GT(game.shownWin(), 0);
+    EXPECT_EQ(game.totalWin(), 0);
+    EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 1);
+}
+
+TEST(GenericStateMachine, ASpinDuringTheAnimationOfAnInPlaceBonusStartsItWithoutCollecting) {
+    Playtest game("chezzaro", withBonusGame(true));
+    game.spin(scatterStops(game));
+    game.playUntil(ANIMATE_SYMBOLS);
+    game.pressSpin();
+    game.playUntil(SHOW_BONUS, 2s);
+    EXPECT_EQ(bonusStarts(game), 1);
+    EXPECT_GT(game.shownWin(), 0);
+    EXPECT_EQ(game.totalWin(), 0);
+}
+
+// Leaving, and keeping the balance.
+
+TEST(GenericStateMachine, TheQuitDialogLeadsBackOnCancelAndOutOnOk) {
+    Playtest game("chezzaro");
+    game.platform().pressBack();
+    ASSERT_EQ(game.state(), EXIT);
+    ASSERT_TRUE(game.platform().alert().has_value());
+    EXPECT_EQ(game.platform().alert()->title, "Quit game");
+    EXPECT_EQ(game.platform().alert()->message, "Return to main menu?");
+    game.platform().answerAlert("Cancel");
+    EXPECT_EQ(game.state(), INIT);
+    game.quit();
+    EXPECT_EQ(game.director().machine(), nullptr);
+}
+
+TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
+    Playtest game("chezzaro");
+    game.spin(game.stopsWinning(25));
+    game.playUntil(SHOW_CHOICES);
+    game.platform().suspend();
+    EXPECT_EQ(game.storedCredits(), START - STAKE);
+    game.platform().resume();
+    game.pressDoubleUp();
+    game.pressTakeHalf();
+    game.platform().suspend();
+    EXPECT_EQ(game.storedCredits(), START - STAKE + 13);
+    game.platform().resume();
+    game.pressTakeAll();
+    game.platform().suspend();
+    EXPECT_EQ(game.storedCredits(), START - STAKE + 25);
+}
+
+}  // namespace
+}  // namespace quenzy::test
