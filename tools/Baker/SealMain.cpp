@@ -13,7 +13,13 @@ namespace {
 
 /// While pictures are still being drawn, only the finished sets can fail the build.
 bool isDue(const Output& output) {
-    return output.path.ends_with(".mp3") || output.path.starts_with("content/Chezzaro/Chezzaro_Media");
+    for (const std::string_view finished :
+         {"content/Chezzaro/Chezzaro_Media", "content/Sablinor/Sablinor_Media"}) {
+        if (output.path.starts_with(finished)) {
+            return true;
+        }
+    }
+    return output.path.ends_with(".mp3");
 }
 
 int seal() {
