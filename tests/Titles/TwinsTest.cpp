@@ -135,6 +135,21 @@ TEST_P(TwinTest, GamblesTheMultipliedWinAndEndsWithoutAnotherShow) {
     EXPECT_EQ(game.state(), INIT);
 }
 
+TEST_P(TwinTest, AProductAboveTheLimitIsOfferedOnlyToCollect) {
+    constexpr Credits LINE_BET = 50;
+    const Stops stops = game.findStops([](const GameResult& result) {
+        return isBonusWin(result) && result.totalWin() * LINE_BET * 10 > GenericStateMachine::DOUBLE_UP_LIMIT;
+    });
+    game.chooseBet(25, LINE_BET);
+    game.draws().bonus(7);
+    game.spin(stops);
+    game.playUntil(SHOW_CHOICES);
+    game.advance(1s);
+    EXPECT_GT(game.shownWin(), GenericStateMachine::DOUBLE_UP_LIMIT);
+    EXPECT_TRUE(screen.showsPicture(game.res().ui.buttonCollect));
+    EXPECT_FALSE(screen.showsPicture(game.res().ui.buttonDoubleUp));
+}
+
 TEST_P(TwinTest, APairOnASpinThatWinsNothingStartsNothing) {
     game.spin(game.findStops(
         [](const GameResult& result) { return result.bonusTrigger && result.entries.empty(); }));
