@@ -11,18 +11,13 @@
 namespace quenzy::baker {
 namespace {
 
-/// While pictures are still being drawn, only the finished sets can fail the build.
-bool isDue(const Output& output) {
-    return output.path.ends_with(".mp3") || output.path.starts_with("content/Chezzaro/Chezzaro_Media");
-}
-
 int seal() {
     bool isComplete = true;
     std::string undrawn;
     for (const Need& need : needsOfTheGame()) {
         if (const auto fault = faultOf(need, buildFolder())) {
             const std::string line = fmt::format("{} {}\n", need.output.path, *fault);
-            if (!isDue(need.output)) {
+            if (!isDue(need)) {
                 undrawn += line;
                 continue;
             }

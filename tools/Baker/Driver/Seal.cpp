@@ -1,10 +1,13 @@
 #include "Baker/Driver/Seal.hpp"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include <fmt/core.h>
 
 #include "Baker/Driver/Files.hpp"
+#include "Baker/Driver/Sources.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Titles/Data/TitleData.hpp"
 
@@ -59,11 +62,20 @@ std::vector<Need> needsOfTheGame() {
     for (const TitleData& title : allTitleData()) {
         const TitleRules rules = title.makeRules();
         for (const ContentFile& file : rules.symbols->downloadContent()) {
-            needs.push_back(
-                {titleFile(rules.symbols->folder, file.name), sheetIn(*rules.symbols, file.name)});
+            needs.push_back({titleFile(rules.symbols->folder, file.name), sheetIn(*rules.symbols, file.name),
+                             rules.symbols->folder});
         }
     }
     return needs;
+}
+
+bool isDue(const Need& need) {
+    if (!need.title.empty()) {
+        return fs::is_directory(sourcePath(need.title));
+    }
+    const auto& help = GameCoreFiles().helpScreen;
+    return std::ranges::none_of(std::array{help.s1, help.s2, help.s3, help.s4, help.s5, help.s6},
+                                [&](const auto& slide) { return resource(slide).path == need.output.path; });
 }
 
 std::optional<std::string> faultOf(const Need& need, const fs::path& folder) {
@@ -72,9 +84,14 @@ std::optional<std::string> faultOf(const Need& need, const fs::path& folder) {
     }
     if (const auto& sheet = need.sheet) {
         const auto [width, height] = sizeOfPng(readFile(folder / need.output.path));
+        const auto cells = fmt::format("{} cells of {} x {}", sheet->numberOfSprites, sheet->spriteWidth,
+                                       sheet->spriteHeight);
         if (width / sheet->spriteWidth * (height / sheet->spriteHeight) < sheet->numberOfSprites) {
-            return fmt::format("is too small for {} cells of {} x {}", sheet->numberOfSprites,
-                               sheet->spriteWidth, sheet->spriteHeight);
+            return "is too small for " + cells;
+        }
+        // The game counts the columns from the width, so a sheet of other cells would show cut frames.
+        if (width % sheet->spriteWidth != 0 || height % sheet->spriteHeight != 0) {
+            return fmt::format("is {} x {}, which does not divide into {}", width, height, cells);
         }
     }
     return std::nullopt;

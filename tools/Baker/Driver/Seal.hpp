@@ -15,10 +15,16 @@ struct Need {
     Output output;
     /// For a sprite sheet, the cells that it must hold.
     std::optional<SheetRecord> sheet;
+    /// The folder word of the title that names it; empty for the catalogue's files.
+    std::string title;
 };
 
 /// Everything that the catalogue and the titles' symbol sets name.
 std::vector<Need> needsOfTheGame();
+
+/// Whether a missing file fails the build. The help slides show the finished screens and are drawn last,
+/// and a title's files are due once the title has a set of its own below `media/`; all others are due.
+bool isDue(const Need& need);
 
 /// What is wrong with the file in this build folder, if anything.
 std::optional<std::string> faultOf(const Need& need, const std::filesystem::path& folder);
