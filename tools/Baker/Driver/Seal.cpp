@@ -8,6 +8,7 @@
 
 #include "Baker/Driver/Files.hpp"
 #include "Baker/Driver/Sources.hpp"
+#include "Platform/Scene/Font.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Titles/Data/TitleData.hpp"
 
@@ -42,6 +43,9 @@ std::vector<Need> needsOfTheCatalogue() {
         for (const std::string& name : names) {
             needs.push_back({resource(name), name == coins.image ? std::optional(coinSheet) : std::nullopt});
         }
+    }
+    for (const Font font : ALL_FONTS) {
+        needs.push_back({resource(fmt::format("fonts/{}", faceOf(font).file))});
     }
     return needs;
 }
