@@ -103,13 +103,14 @@ TEST_F(Baking, FindsAMissingFileAndASheetOfOtherCells) {
     }
 }
 
-TEST(Seal, LetsOnlyTheHelpSlidesAndTitlesWithoutASetBeMissing) {
+TEST(Seal, LetsOnlyTheHelpSlidesAndThePicturesOfTitlesWithoutASetBeMissing) {
     const GameCoreFiles files;
     EXPECT_TRUE(isDue({resource(files.ui.rod)}));
     EXPECT_TRUE(isDue({resource(files.helpScreen.buttonLeft)}));
     EXPECT_FALSE(isDue({resource(files.helpScreen.s4)}));
     EXPECT_TRUE(isDue({titleFile("Chezzaro", "Chezzaro_Media_GFX_back.png"), std::nullopt, "Chezzaro"}));
     EXPECT_FALSE(isDue({titleFile("Nowhere", "Nowhere_Media_GFX_back.png"), std::nullopt, "Nowhere"}));
+    EXPECT_TRUE(isDue({titleFile("Nowhere", "Nowhere_Media_Audio_welcome.mp3"), std::nullopt, "Nowhere"}));
 }
 
 }  // namespace

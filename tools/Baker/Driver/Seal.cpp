@@ -75,7 +75,8 @@ std::vector<Need> needsOfTheGame() {
 
 bool isDue(const Need& need) {
     if (!need.title.empty()) {
-        return fs::is_directory(sourcePath(need.title));
+        // Every title's scores are in the sound set, its pictures in a set of its own.
+        return need.output.path.ends_with(".mp3") || fs::is_directory(sourcePath(need.title));
     }
     const auto& help = GameCoreFiles().helpScreen;
     return std::ranges::none_of(std::array{help.s1, help.s2, help.s3, help.s4, help.s5, help.s6},

@@ -23,7 +23,7 @@ struct Need {
 std::vector<Need> needsOfTheGame();
 
 /// Whether a missing file fails the build. The help slides show the finished screens and are drawn last,
-/// and a title's files are due once the title has a set of its own below `media/`; all others are due.
+/// and a title's pictures are due once the title has a set of its own below `media/`; all else is due.
 bool isDue(const Need& need);
 
 /// What is wrong with the file in this build folder, if anything.
