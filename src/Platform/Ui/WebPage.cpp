@@ -95,6 +95,7 @@ void WebPage::paint(Group& canvas, int width) {
     document_->render(width);
     const litehtml::position everything(0, 0, std::max(width, document_->width()), document_->height());
     document_->draw(0, 0, 0, &everything);
+    flushRun();
     lastBox_.reset();
     canvas_ = nullptr;
 }
@@ -133,7 +134,8 @@ litehtml::uint_ptr WebPage::create_font(const litehtml::tchar_t* /*faceName*/, i
         fm->ascent = static_cast<int>(std::lround(points * faceOf(font).baseline));
         fm->descent = fm->height - fm->ascent;
         fm->x_height = static_cast<int>(std::lround(points * X_HEIGHT));
-        fm->draw_spaces = fonts_.back().isUnderlined;
+        // Spaces come to `draw_text` too, which joins the words of a line into one text.
+        fm->draw_spaces = true;
     }
     return fonts_.size();
 }
@@ -151,15 +153,34 @@ void WebPage::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* tex
                         litehtml::web_color color, const litehtml::position& pos) {
     const FontChoice& choice = fontOf(hFont);
     const std::string words(text);
-    if (words.find_first_not_of(' ') != std::string::npos) {
-        canvas().make<Text>(words, TextStyle{.font = choice.font, .size = choice.size, .color = colorOf(color)},
-                            Vec2{static_cast<float>(pos.x), static_cast<float>(pos.y)});
+    const Color ink = colorOf(color);
+    const auto x = static_cast<float>(pos.x);
+    const auto y = static_cast<float>(pos.y);
+    const bool continues = run_ && run_->font == hFont && run_->color == ink && run_->topLeft.y == y &&
+                           std::abs(run_->end - x) <= 1;
+    if (continues) {
+        run_->words += words;
+        run_->end = x + static_cast<float>(pos.width);
+    } else if (words.find_first_not_of(' ') != std::string::npos) {
+        flushRun();
+        run_ = Run{words, hFont, ink, {x, y}, x + static_cast<float>(pos.width)};
     }
     if (choice.isUnderlined) {
-        const float baseline = static_cast<float>(pos.y) + choice.size * faceOf(choice.font).baseline;
-        canvas().make<Rectangle>(Rect{static_cast<float>(pos.x), baseline + 1, static_cast<float>(pos.width), 1},
-                                 colorOf(color));
+        const float baseline = y + choice.size * faceOf(choice.font).baseline;
+        canvas().make<Rectangle>(Rect{x, baseline + 1, static_cast<float>(pos.width), 1}, ink);
     }
+}
+
+void WebPage::flushRun() {
+    if (!run_) {
+        return;
+    }
+    const FontChoice& choice = fontOf(run_->font);
+    std::string words = std::move(run_->words);
+    words.erase(words.find_last_not_of(' ') + 1);
+    canvas().make<Text>(std::move(words), TextStyle{.font = choice.font, .size = choice.size, .color = run_->color},
+                        run_->topLeft);
+    run_.reset();
 }
 
 int WebPage::pt_to_px(int pt) const {
@@ -175,6 +196,7 @@ const litehtml::tchar_t* WebPage::get_default_font_name() const {
 }
 
 void WebPage::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_marker& marker) {
+    flushRun();
     const Rect box = rectOf(marker.pos);
     const Color color = colorOf(marker.color);
     switch (marker.marker_type) {
@@ -204,6 +226,7 @@ void WebPage::get_image_size(const litehtml::tchar_t* /*src*/, const litehtml::t
 }
 
 void WebPage::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& bg) {
+    flushRun();
     if (bg.color.alpha == 0) {
         return;
     }
@@ -217,6 +240,7 @@ void WebPage::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::backgr
 
 void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& borders,
                            const litehtml::position& draw_pos, bool /*root*/) {
+    flushRun();
     const Rect box = rectOf(draw_pos);
     const auto radius = static_cast<float>(borders.radius.top_left_x);
     const bool isOwnBox = lastBox_ && lastBoxArea_.x == draw_pos.x && lastBoxArea_.y == draw_pos.y &&

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,17 @@ private:
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 
+    /// Words of one style that follow each other on a line, which become one text.
+    struct Run {
+        std::string words;
+        litehtml::uint_ptr font;
+        Color color;
+        Vec2 topLeft;
+        float end;
+    };
+
     const FontChoice& fontOf(litehtml::uint_ptr handle) const;
+    void flushRun();
     /// Where the painting goes while `paint` runs.
     Group& canvas() const;
 
@@ -84,6 +95,7 @@ private:
     Group* canvas_ = nullptr;
     /// The last box painted, which a rounded border is tucked under.
     std::shared_ptr<Rectangle> lastBox_;
+    std::optional<Run> run_;
     litehtml::position lastBoxArea_;
     Color lastBoxFill_;
     std::unique_ptr<litehtml::context> context_;
