@@ -49,9 +49,9 @@ TEST_F(MapViewTest, ARegionFillsTheViewAroundItsCentre) {
     const Vec2 middle = map->toLocal(VIENNA);
     EXPECT_NEAR(middle.x, AREA.width / 2, 0.5);
     EXPECT_NEAR(middle.y, AREA.height / 2, 0.5);
-    // The view is wider than high, so the latitude span sets the scale.
+    // The view is wider than high, so the latitude span sets the scale: it reaches to the room left for pins.
     const Vec2 north = map->toLocal({VIENNA.latitude + 0.5, VIENNA.longitude + 0.5});
-    EXPECT_NEAR(north.y, 0, 1);
+    EXPECT_NEAR(north.y, 30, 1);
     EXPECT_GT(north.x, AREA.width / 2);
     EXPECT_LT(north.x, AREA.width);
 

@@ -22,6 +22,8 @@ constexpr double MAX_LATITUDE = 85.0511287798;
 constexpr Millis FLIGHT_TIME = 700ms;
 /// Mouse wheel notches per doubling.
 constexpr double NOTCHES_PER_STEP = 2;
+/// A region keeps this far from the edges, in pixels, so that the pins on its rim are whole.
+constexpr double PIN_ROOM = 30;
 
 constexpr std::array<Color, 4> LAND{{{233, 220, 178}, {224, 209, 160}, {229, 214, 170}, {218, 202, 150}}};
 constexpr Color PIN{206, 52, 52};
@@ -49,7 +51,8 @@ void addPin(Group& pins, Vec2 at, Color head) {
     pin->setPosition(at);
 }
 
-void addCallout(Group& pins, Vec2 at, const MapView::Marker& marker, float viewWidth) {
+void addCallout(Group& pins, Vec2 at, const MapView::Marker& marker, Size view) {
+    const float viewWidth = view.width;
     constexpr float PADDING = 8;
     const auto callout = pins.make<Group>();
     const auto title = std::make_shared<Text>(marker.title, TextStyle{Font::SystemBold, 15, CALLOUT_INK});
@@ -66,9 +69,10 @@ void addCallout(Group& pins, Vec2 at, const MapView::Marker& marker, float viewW
     if (!marker.subtitle.empty()) {
         callout->add(subtitle);
     }
-    // Above the pin's head, and inside the view as far as it fits.
+    // Above the pin's head, or below its point where the top is too near; inside the view as far as it fits.
     const float x = std::clamp(at.x, width / 2, std::max(width / 2, viewWidth - width / 2));
-    callout->setPosition({x, at.y - 30});
+    const bool fitsAbove = at.y - 30 - height >= 0 || at.y + 8 + height > view.height;
+    callout->setPosition({x, fitsAbove ? at.y - 30 : at.y + 8 + height});
 }
 
 }  // namespace
@@ -159,8 +163,10 @@ MapView::View MapView::regionView(GeoPoint centre, double latitudeSpan, double l
     const double south = project({centre.latitude - std::abs(latitudeSpan) / 2, 0}).y;
     const double wide = std::abs(longitudeSpan) / 360;
     const double high = south - north;
-    const double zoomForWidth = wide > 0 ? std::log2(canvas.width / (wide * TILE)) : MAX_ZOOM;
-    const double zoomForHeight = high > 0 ? std::log2(canvas.height / (high * TILE)) : MAX_ZOOM;
+    const double roomWide = std::max(1.0, canvas.width - PIN_ROOM);
+    const double roomHigh = std::max(1.0, canvas.height - 2 * PIN_ROOM);
+    const double zoomForWidth = wide > 0 ? std::log2(roomWide / (wide * TILE)) : MAX_ZOOM;
+    const double zoomForHeight = high > 0 ? std::log2(roomHigh / (high * TILE)) : MAX_ZOOM;
     return {project(centre), std::min(zoomForWidth, zoomForHeight)};
 }
 
@@ -355,7 +361,7 @@ void MapView::placePins() {
         addPin(*pins_, onCanvas(marker.point), PIN);
     }
     if (!markers_.empty()) {
-        addCallout(*pins_, onCanvas(markers_.back().point), markers_.back(), canvas.width);
+        addCallout(*pins_, onCanvas(markers_.back().point), markers_.back(), canvas);
     }
 }
 
