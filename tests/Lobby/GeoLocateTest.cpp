@@ -16,7 +16,8 @@ using testing::SizeIs;
 
 constexpr Millis SLIDE = 850ms;
 constexpr Millis POSITION_WAIT = 2000ms;
-constexpr const char* ROYAL = "index.php?pick=1&amp;response!10.5*20.25!Casino_Royal*Main_Street_1*City*Phone*1234567";
+constexpr const char* ROYAL =
+    "index.php?pick=1&amp;response!10.5*20.25!Casino_Royal*Main_Street_1*City*Phone*1234567";
 constexpr const char* NO_POSITION_PREFIX = "Could not determine your current GPS location. Using ";
 
 AppSettings placed(std::optional<GeoPoint> position) {
@@ -33,7 +34,8 @@ class GeoLocateTest : public ServicesFixture {
 protected:
     explicit GeoLocateTest(std::optional<GeoPoint> position = std::nullopt)
         : ServicesFixture({}, placed(position)) {
-        scope.listen<GeoLocateMessage>([this](const GeoLocateMessage& message) { heard.push_back(message.id); });
+        scope.listen<GeoLocateMessage>(
+            [this](const GeoLocateMessage& message) { heard.push_back(message.id); });
     }
 
     void offerCasinos(const std::string& links) {
@@ -80,7 +82,8 @@ TEST_F(GeoLocateTest, WithoutAPositionTheCountryStandsInAndAPickedCasinoIsShown)
     EXPECT_TRUE(platform.showsText("on the right side"));
     EXPECT_FALSE(platform.alert());
     platform.advance(POSITION_WAIT);
-    const Alert expected{"Orvalt Quenzy", std::string(NO_POSITION_PREFIX) + "AUSTRIA as location.", {"OK", "Try Again"}};
+    const Alert expected{
+        "Orvalt Quenzy", std::string(NO_POSITION_PREFIX) + "AUSTRIA as location.", {"OK", "Try Again"}};
     EXPECT_EQ(platform.alert(), expected);
     platform.answerAlert("Try Again");
     platform.advanceFrames();
@@ -89,8 +92,10 @@ TEST_F(GeoLocateTest, WithoutAPositionTheCountryStandsInAndAPickedCasinoIsShown)
     platform.advance(1s);
 
     ASSERT_THAT(pageRequests(), SizeIs(1));
-    EXPECT_THAT(pageRequests().front(), testing::MatchesRegex(
-        "http://127.0.0.1/quenzy/UVQ_1.5.1/CasinoFinder/index.php\\?latitude=4[6-8](\\.[0-9]+)?&longitude=1[2-5](\\.[0-9]+)?"));
+    EXPECT_THAT(
+        pageRequests().front(),
+        testing::MatchesRegex("http://127.0.0.1/quenzy/UVQ_1.5.1/CasinoFinder/"
+                              "index.php\\?latitude=4[6-8](\\.[0-9]+)?&longitude=1[2-5](\\.[0-9]+)?"));
 
     platform.tapText("Royal");
     platform.advance(1s);
@@ -128,7 +133,8 @@ TEST_F(PlacedGeoLocateTest, AKnownPositionOpensThePageThereAndNarrowsLongLines) 
     EXPECT_THAT(pageRequests(), ElementsAre(testing::EndsWith("latitude=47.07&longitude=15.44")));
 
     platform.tapPicture(files.geoLocate.buttonOpenInMaps);
-    EXPECT_EQ(platform.alert(), (Alert{"Orvalt Quenzy", "Please select a casino from the right side first.", {"Ok"}}));
+    EXPECT_EQ(platform.alert(),
+              (Alert{"Orvalt Quenzy", "Please select a casino from the right side first.", {"Ok"}}));
     platform.answerAlert("Ok");
 
     platform.tapText("Short");

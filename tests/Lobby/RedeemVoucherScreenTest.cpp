@@ -17,7 +17,8 @@ constexpr Color RED{255, 0, 0};
 class RedeemVoucherScreenTest : public LobbyFixture {
 protected:
     RedeemVoucherScreenTest() {
-        scope.listen<VoucherRedeemed>([this](const VoucherRedeemed& voucher) { redeemed.push_back(voucher); });
+        scope.listen<VoucherRedeemed>(
+            [this](const VoucherRedeemed& voucher) { redeemed.push_back(voucher); });
     }
 
     /// From the lobby through the About overlay, until the form has slid in.
@@ -35,7 +36,8 @@ protected:
     /// The text below the explanation, and its colour.
     std::shared_ptr<Text> result() const {
         const auto explanation = platform.findText(
-            "Use this form to redeem credit vouchers you have received from Orvalt Quenzy's support team. Codes "
+            "Use this form to redeem credit vouchers you have received from Orvalt Quenzy's support team. "
+            "Codes "
             "can only be used once. You need an active Internet connection to redeem a voucher.");
         const auto& siblings = explanation->parent()->children();
         return std::dynamic_pointer_cast<Text>(siblings.back());
@@ -45,7 +47,8 @@ protected:
 };
 
 TEST_F(RedeemVoucherScreenTest, ATypedCodeIsSentAsItStandsAndItsCreditsAreBooked) {
-    platform.network().reply("redeem_voucher.php", R"({"success":true,"credits":"250","collect_bonus":4000})");
+    platform.network().reply("redeem_voucher.php",
+                             R"({"success":true,"credits":"250","collect_bonus":4000})");
     openForm();
     EXPECT_TRUE(platform.showsText("Redeem Credits Voucher"));
     EXPECT_TRUE(platform.showsText("Voucher Code: "));
@@ -57,14 +60,14 @@ TEST_F(RedeemVoucherScreenTest, ATypedCodeIsSentAsItStandsAndItsCreditsAreBooked
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent.front().method, HttpMethod::Post);
     EXPECT_EQ(sent.front().url, "http://127.0.0.1/quenzy/UVQ_1.5.1/redeem_voucher.php");
-    EXPECT_THAT(sent.front().headers,
-                testing::Contains(std::pair<std::string, std::string>{"Content-Type",
-                                                                      "application/x-www-form-urlencoded"}));
+    EXPECT_THAT(sent.front().headers, testing::Contains(std::pair<std::string, std::string>{
+                                          "Content-Type", "application/x-www-form-urlencoded"}));
     EXPECT_EQ(sent.front().body,
               "&device_id=0123456789abcdef0123456789abcdef&voucher_code=Gr%c3%bc%c3%9f%20%26%20co");
 
-    EXPECT_EQ(result()->text(), "You have been awarded 250 credits, you now have 10250 credits. Your 4h collect "
-                                "has been increased to 4000 credits.");
+    EXPECT_EQ(result()->text(),
+              "You have been awarded 250 credits, you now have 10250 credits. Your 4h collect "
+              "has been increased to 4000 credits.");
     EXPECT_EQ(result()->style().color, GREEN);
     ASSERT_THAT(redeemed, SizeIs(1));
     EXPECT_EQ(redeemed.front().voucherCode, "Gr\u00FC\u00DF & co");
@@ -83,7 +86,8 @@ TEST_F(RedeemVoucherScreenTest, ATypedCodeIsSentAsItStandsAndItsCreditsAreBooked
 TEST_F(RedeemVoucherScreenTest, AnEmptyFieldSendsNothingAndFailuresShowInRed) {
     openForm();
     redeem();
-    EXPECT_EQ(platform.alert(), (Alert{"Missing input", "Please enter the voucher code in the text field.", {"Ok"}}));
+    EXPECT_EQ(platform.alert(),
+              (Alert{"Missing input", "Please enter the voucher code in the text field.", {"Ok"}}));
     platform.answerAlert("Ok");
     EXPECT_THAT(platform.network().requestsTo("redeem_voucher.php"), IsEmpty());
 
@@ -94,7 +98,8 @@ TEST_F(RedeemVoucherScreenTest, AnEmptyFieldSendsNothingAndFailuresShowInRed) {
         const char* shown;
     };
     for (const Row& row : std::vector<Row>{
-             {404, R"({"success":true,"credits":5})", "Error while communicating with server. Please try again later."},
+             {404, R"({"success":true,"credits":5})",
+              "Error while communicating with server. Please try again later."},
              {200, "<html>", "Unknown response from the server, please contact the support team."},
              {200, R"({"success":false,"reason":"This voucher has already been redeemed."})",
               "This voucher has already been redeemed."},

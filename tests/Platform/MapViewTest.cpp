@@ -113,7 +113,8 @@ TEST_F(MapViewTest, DrawsLandAndSeaAndThePinsOnTop) {
     EXPECT_FALSE(isSea(pixel({47.0, 14.5})));  // the Alps
     map->setRegion({45, -35}, 4, 4);
     platform.advanceFrames();
-    EXPECT_TRUE(isSea(platform.render().at(static_cast<int>(AREA.centre().x), static_cast<int>(AREA.centre().y))));
+    EXPECT_TRUE(
+        isSea(platform.render().at(static_cast<int>(AREA.centre().x), static_cast<int>(AREA.centre().y))));
 
     map->removeAllMarkers();
     platform.advanceFrames();

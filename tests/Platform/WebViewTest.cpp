@@ -92,15 +92,15 @@ TEST(WebViewResolveTest, MakesLinksWholeAgainstThePage) {
         const char* href;
         const char* whole;
     };
-    for (const Row& row : std::vector<Row>{
-             {"index.php?x=1", "http://host:80/quenzy/app/CasinoFinder/index.php?x=1"},
-             {"?x=1", "http://host:80/quenzy/app/CasinoFinder/index.php?x=1"},
-             {"#end", "http://host:80/quenzy/app/CasinoFinder/index.php?latitude=1#end"},
-             {"../up/./page.html", "http://host:80/quenzy/app/up/page.html"},
-             {"/support/EULA.html", "http://host:80/support/EULA.html"},
-             {"//other/x", "http://other/x"},
-             {"https://else.example/a", "https://else.example/a"},
-             {"mailto:someone@example.org", "mailto:someone@example.org"}}) {
+    for (const Row& row :
+         std::vector<Row>{{"index.php?x=1", "http://host:80/quenzy/app/CasinoFinder/index.php?x=1"},
+                          {"?x=1", "http://host:80/quenzy/app/CasinoFinder/index.php?x=1"},
+                          {"#end", "http://host:80/quenzy/app/CasinoFinder/index.php?latitude=1#end"},
+                          {"../up/./page.html", "http://host:80/quenzy/app/up/page.html"},
+                          {"/support/EULA.html", "http://host:80/support/EULA.html"},
+                          {"//other/x", "http://other/x"},
+                          {"https://else.example/a", "https://else.example/a"},
+                          {"mailto:someone@example.org", "mailto:someone@example.org"}}) {
         EXPECT_EQ(WebView::resolve(base, row.href), row.whole) << row.href;
     }
 }

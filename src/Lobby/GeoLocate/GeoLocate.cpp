@@ -27,7 +27,8 @@ constexpr double FIRST_SPAN = 8;
 constexpr double COUNTRY_SPAN = 1;
 constexpr double FRAME_MARGIN = 1.1;
 
-constexpr std::array<const char*, 5> FIRST_LINES{"Please select a casino", "on the right side", " ", " ", " "};
+constexpr std::array<const char*, 5> FIRST_LINES{"Please select a casino", "on the right side", " ", " ",
+                                                 " "};
 
 std::string number(double value) {
     return fmt::format("{:.14g}", value);
@@ -80,7 +81,8 @@ void GeoLocate::build(const GameCoreFiles& gameCoreRes) {
     screen_.emplace(gameCoreRes, std::move(setup));
     Group& group = screen_->overlay.group();
 
-    const auto open = screen_->overlay.addButton(gameCoreRes.geoLocate.buttonOpenInMaps, {}, [this] { openInMaps(); });
+    const auto open =
+        screen_->overlay.addButton(gameCoreRes.geoLocate.buttonOpenInMaps, {}, [this] { openInMaps(); });
     open->place(Anchor::CENTRE, {LINES_AXIS, OPEN_BUTTON_Y});
     for (std::size_t line = 0; line < FIRST_LINES.size(); ++line) {
         const bool isName = line == 0;
@@ -105,8 +107,8 @@ void GeoLocate::checkNetworkConnection() {
             if (reachability.isReachable) {
                 showMap();
             } else {
-                Dialogs::getInstance().showAlert(unreachableAlert(),
-                                                 pending_->bind([this](std::optional<int>) { closeGeoLocate(); }));
+                Dialogs::getInstance().showAlert(
+                    unreachableAlert(), pending_->bind([this](std::optional<int>) { closeGeoLocate(); }));
             }
         }));
 }
@@ -149,9 +151,9 @@ void GeoLocate::useCountry() {
 }
 
 void GeoLocate::openWebPopUp() {
-    const std::string url = Globals::server().appUrl(fmt::format("CasinoFinder/index.php?latitude={}&longitude={}",
-                                                                  number(screen_->current.latitude),
-                                                                  number(screen_->current.longitude)));
+    const std::string url = Globals::server().appUrl(
+        fmt::format("CasinoFinder/index.php?latitude={}&longitude={}", number(screen_->current.latitude),
+                    number(screen_->current.longitude)));
     screen_->page = screen_->overlay.group().make<WebView>(WebView::Options{
         .area = PAGE_AREA, .hasBackground = false, .onNavigation = [this](const std::string& target) {
             if (const auto casino = CasinoSelection::read(target)) {

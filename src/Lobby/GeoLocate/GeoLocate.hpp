@@ -29,7 +29,8 @@ public:
 
 private:
     struct Screen {
-        Screen(const GameCoreFiles& gameCoreRes, Overlay::Setup setup) : overlay(gameCoreRes, std::move(setup)) {}
+        Screen(const GameCoreFiles& gameCoreRes, Overlay::Setup setup)
+            : overlay(gameCoreRes, std::move(setup)) {}
 
         Overlay overlay;
         std::array<std::shared_ptr<Text>, 5> description;

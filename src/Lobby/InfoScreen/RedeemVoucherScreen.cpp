@@ -1,6 +1,7 @@
 #include "Lobby/InfoScreen/RedeemVoucherScreen.hpp"
 
 #include "Platform/Ui/Button.hpp"
+#include "Platform/Ui/DialogLook.hpp"
 #include "Platform/Ui/Dialogs.hpp"
 #include "Services/Online/Vouchers.hpp"
 
@@ -8,13 +9,15 @@ namespace quenzy {
 namespace {
 
 constexpr float MASK_ALPHA = 0.9F;
-constexpr float LEFT_MARGIN = 50;
+/// The plate that the form stands on, clear of the exit button, and above the Redeem button.
+constexpr Rect PANEL{30, 92, 740, 400};
+constexpr float LEFT_MARGIN = 60;
 constexpr float RIGHT_MARGIN = 25;
-constexpr float TITLE_Y = 90;
-constexpr float CODE_Y = 150;
+constexpr float TITLE_Y = 112;
+constexpr float CODE_Y = 172;
 constexpr float FIELD_HEIGHT = 40;
-constexpr float EXPLANATION_Y = 215;
-constexpr float RESULT_GAP = 30;
+constexpr float EXPLANATION_Y = 240;
+constexpr float RESULT_GAP = 24;
 constexpr float BOTTOM_MARGIN = 20;
 constexpr float TEXT_SIZE = 20;
 constexpr Color SUCCESS{0, 255, 0};
@@ -57,9 +60,11 @@ void RedeemVoucherScreen::build(const GameCoreFiles& gameCoreRes) {
     form_.emplace(gameCoreRes, std::move(setup));
     Overlay& overlay = form_->overlay;
     Group& group = overlay.group();
-    const float textWidth = Stage::WIDTH - LEFT_MARGIN - RIGHT_MARGIN;
+    const float textWidth = PANEL.right() - LEFT_MARGIN - (LEFT_MARGIN - PANEL.x);
+    addPanel(group, PANEL);
 
-    group.make<Text>("Redeem Credits Voucher", TextStyle{Font::SystemBold, 30, GOLD_INK}, Vec2{LEFT_MARGIN, TITLE_Y});
+    group.make<Text>("Redeem Credits Voucher", TextStyle{Font::SystemBold, 30, GOLD_INK},
+                     Vec2{LEFT_MARGIN, TITLE_Y});
     const auto label =
         group.make<Text>("Voucher Code: ", TextStyle{Font::System, TEXT_SIZE}, Vec2{LEFT_MARGIN, CODE_Y});
     label->place(Anchor::CENTRE_LEFT, {LEFT_MARGIN, CODE_Y + FIELD_HEIGHT / 2});
@@ -77,8 +82,9 @@ void RedeemVoucherScreen::build(const GameCoreFiles& gameCoreRes) {
     overlay.addButton(*redeem, Button{.onClick = [this] { startRedeemVoucher(); }, .clicksOnCancel = true});
 
     const float resultTop = explanation->bounds().bottom() + RESULT_GAP;
-    form_->textResult = group.make<Text>(
-        "", TextStyle{.font = Font::System, .size = TEXT_SIZE, .wrapWidth = textWidth}, Vec2{LEFT_MARGIN, resultTop});
+    form_->textResult =
+        group.make<Text>("", TextStyle{.font = Font::System, .size = TEXT_SIZE, .wrapWidth = textWidth},
+                         Vec2{LEFT_MARGIN, resultTop});
 }
 
 void RedeemVoucherScreen::startRedeemVoucher() {

@@ -26,7 +26,8 @@ public:
 
 private:
     struct Form {
-        Form(const GameCoreFiles& gameCoreRes, Overlay::Setup setup) : overlay(gameCoreRes, std::move(setup)) {}
+        Form(const GameCoreFiles& gameCoreRes, Overlay::Setup setup)
+            : overlay(gameCoreRes, std::move(setup)) {}
 
         Overlay overlay;
         std::shared_ptr<TextField> txtVoucherCode;

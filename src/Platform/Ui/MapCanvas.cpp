@@ -14,7 +14,8 @@ constexpr Color BORDER{122, 98, 60};
 constexpr float BORDER_OPACITY = 0.55F;
 
 std::uint8_t mix(std::uint8_t from, std::uint8_t to, float share) {
-    return static_cast<std::uint8_t>(std::lround(std::lerp(static_cast<float>(from), static_cast<float>(to), share)));
+    return static_cast<std::uint8_t>(
+        std::lround(std::lerp(static_cast<float>(from), static_cast<float>(to), share)));
 }
 
 }  // namespace
@@ -46,10 +47,12 @@ void MapCanvas::fillRings(const std::vector<std::vector<Vec2>>& rings, Color fil
             }
             // Rows are sampled through their middle.
             const int top = std::max(0, static_cast<int>(std::ceil(std::min(a.y, b.y) - 0.5F)));
-            const int bottom = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) - 0.5F)) - 1);
+            const int bottom =
+                std::min(height_ - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) - 0.5F)) - 1);
             for (int row = top; row <= bottom; ++row) {
                 const float y = static_cast<float>(row) + 0.5F;
-                crossings_[static_cast<std::size_t>(row)].push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+                crossings_[static_cast<std::size_t>(row)].push_back(a.x +
+                                                                    (y - a.y) * (b.x - a.x) / (b.y - a.y));
             }
             firstRow = std::min(firstRow, top);
             lastRow = std::max(lastRow, bottom);
@@ -92,8 +95,9 @@ void MapCanvas::strokeRings(const std::vector<std::vector<Vec2>>& rings) {
 }
 
 void MapCanvas::strokeLine(Vec2 from, Vec2 to, Color color) {
-    const bool isOutside = std::max(from.x, to.x) < 0 || std::min(from.x, to.x) >= static_cast<float>(width_) ||
-                           std::max(from.y, to.y) < 0 || std::min(from.y, to.y) >= static_cast<float>(height_);
+    const bool isOutside =
+        std::max(from.x, to.x) < 0 || std::min(from.x, to.x) >= static_cast<float>(width_) ||
+        std::max(from.y, to.y) < 0 || std::min(from.y, to.y) >= static_cast<float>(height_);
     if (isOutside) {
         return;
     }
@@ -101,7 +105,8 @@ void MapCanvas::strokeLine(Vec2 from, Vec2 to, Color color) {
     const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(step.x), std::abs(step.y)))));
     for (int at = 0; at < steps; ++at) {
         const Vec2 point = from + step * (static_cast<float>(at) / static_cast<float>(steps));
-        blend(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)), color, BORDER_OPACITY);
+        blend(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)), color,
+              BORDER_OPACITY);
     }
 }
 

@@ -84,7 +84,9 @@ MapView::MapView(Options options) : options_(std::move(options)) {
     }
     atlas_ = WorldAtlas::parse(*outlines);
     for (const auto& country : atlas_.countries()) {
-        Shape shape{.low = {1, 1}, .high = {0, 0}, .fill = LAND.at(static_cast<std::size_t>(country.numericCode) % LAND.size())};
+        Shape shape{.low = {1, 1},
+                    .high = {0, 0},
+                    .fill = LAND.at(static_cast<std::size_t>(country.numericCode) % LAND.size())};
         for (const auto& ring : country.rings) {
             auto& units = shape.rings.emplace_back();
             for (const GeoPoint& point : ring) {
@@ -125,7 +127,8 @@ MapView::Unit MapView::project(GeoPoint point) {
 
 GeoPoint MapView::unproject(Unit unit) {
     const double longitude = std::remainder(unit.x * 360 - 180, 360);
-    return {degrees(std::atan(std::sinh(std::numbers::pi * (1 - 2 * unit.y)))), longitude == 180 ? -180 : longitude};
+    return {degrees(std::atan(std::sinh(std::numbers::pi * (1 - 2 * unit.y)))),
+            longitude == 180 ? -180 : longitude};
 }
 
 GeoPoint MapView::centre() const {
@@ -179,8 +182,10 @@ void MapView::zoomBy(double steps, Vec2 localPoint) {
     const View before{centre_, zoom_};
     const View after = clamped({centre_, zoom_ + steps});
     // The point under the finger stays put: it lies the same number of pixels from the middle.
-    const Unit held{centre_.x + offsetX / worldSize(before.zoom), centre_.y + offsetY / worldSize(before.zoom)};
-    goTo({{held.x - offsetX / worldSize(after.zoom), held.y - offsetY / worldSize(after.zoom)}, after.zoom}, false);
+    const Unit held{centre_.x + offsetX / worldSize(before.zoom),
+                    centre_.y + offsetY / worldSize(before.zoom)};
+    goTo({{held.x - offsetX / worldSize(after.zoom), held.y - offsetY / worldSize(after.zoom)}, after.zoom},
+         false);
 }
 
 MapView::View MapView::clamped(View view) const {
@@ -269,7 +274,8 @@ bool MapView::touch(const Touch& touch) {
     if (fingers_.size() == 1 && options_.isScrollEnabled) {
         panBy(local - last);
     } else if (fingers_.size() >= 2 && options_.isZoomEnabled) {
-        const auto other = std::ranges::find_if(fingers_, [&](const auto& finger) { return finger.first != touch.id; });
+        const auto other =
+            std::ranges::find_if(fingers_, [&](const auto& finger) { return finger.first != touch.id; });
         const float before = (last - other->second).length();
         const float after = (local - other->second).length();
         if (before > 1 && after > 1) {
@@ -321,7 +327,8 @@ void MapView::redraw() {
                 for (const Unit& unit : ring) {
                     const Vec2 at = toPixels(unit, copy);
                     // Points closer than a pixel add nothing that shows.
-                    if (pixels.empty() || std::abs(at.x - pixels.back().x) + std::abs(at.y - pixels.back().y) > 0.6F) {
+                    if (pixels.empty() ||
+                        std::abs(at.x - pixels.back().x) + std::abs(at.y - pixels.back().y) > 0.6F) {
                         pixels.push_back(at);
                     }
                 }
@@ -349,7 +356,8 @@ void MapView::placePins() {
     pins_->setYScale(options_.area.height / canvas.height);
     const auto onCanvas = [&](GeoPoint point) {
         const Vec2 local = toLocal(point);
-        return Vec2{local.x * canvas.width / options_.area.width, local.y * canvas.height / options_.area.height};
+        return Vec2{local.x * canvas.width / options_.area.width,
+                    local.y * canvas.height / options_.area.height};
     };
     if (options_.userPosition) {
         const Vec2 at = onCanvas(*options_.userPosition);

@@ -36,8 +36,11 @@ std::string typeable(std::string_view typed) {
     std::string kept;
     for (std::size_t at = 0; at < typed.size();) {
         const auto lead = static_cast<unsigned char>(typed[at]);
-        const std::size_t length = lead < 0x80U ? 1 : (lead >> 5U) == 0x6U ? 2 : (lead >> 4U) == 0xEU ? 3
-                                                 : (lead >> 3U) == 0x1EU ? 4 : 0;
+        const std::size_t length = lead < 0x80U            ? 1
+                                   : (lead >> 5U) == 0x6U  ? 2
+                                   : (lead >> 4U) == 0xEU  ? 3
+                                   : (lead >> 3U) == 0x1EU ? 4
+                                                           : 0;
         bool isWhole = length != 0 && at + length <= typed.size();
         for (std::size_t next = 1; isWhole && next < length; ++next) {
             isWhole = isContinuation(typed[at + next]);
@@ -71,9 +74,9 @@ TextField::TextField(const Options& options)
       line_(window_->make<Text>("", TextStyle{.font = Font::System, .size = options.fontSize, .color = INK})),
       caretMark_(window_->make<Rectangle>(Rect{0, 0, CARET_WIDTH, options.fontSize * 1.2F}, INK)) {
     setPosition(options.area.topLeft());
-    make<Rectangle>(Rect{RIM_WIDTH, RIM_WIDTH, options.area.width - 2 * RIM_WIDTH,
-                         options.area.height - 2 * RIM_WIDTH},
-                    PLATE, CORNER_RADIUS - RIM_WIDTH)
+    make<Rectangle>(
+        Rect{RIM_WIDTH, RIM_WIDTH, options.area.width - 2 * RIM_WIDTH, options.area.height - 2 * RIM_WIDTH},
+        PLATE, CORNER_RADIUS - RIM_WIDTH)
         ->toFront();
     window_->toFront();
     window_->setClip({PADDING, 0, options.area.width - 2 * PADDING, options.area.height});
@@ -155,7 +158,8 @@ bool TextField::key(Key key) {
 
 void TextField::insert(std::string_view typed) {
     const std::string kept = typeable(typed);
-    const std::string_view fitting = cutTo(kept, options_.maxBytes - std::min(options_.maxBytes, text_.size()));
+    const std::string_view fitting =
+        cutTo(kept, options_.maxBytes - std::min(options_.maxBytes, text_.size()));
     text_.insert(caret_, fitting);
     caret_ += fitting.size();
     refresh();
@@ -165,8 +169,8 @@ void TextField::insert(std::string_view typed) {
 void TextField::refresh() {
     line_->setText(text_);
     const float height = options_.area.height;
-    const float caretX = Textures::getInstance().measureLine(text_.substr(0, caret_), Font::System,
-                                                             options_.fontSize);
+    const float caretX =
+        Textures::getInstance().measureLine(text_.substr(0, caret_), Font::System, options_.fontSize);
     const float room = options_.area.width - 2 * PADDING - CARET_WIDTH;
     const float shift = std::max(0.0F, caretX - room);
     line_->place(Anchor::CENTRE_LEFT, {PADDING - shift, height / 2});

@@ -77,7 +77,9 @@ bool isDrawn(const litehtml::border& side) {
 }  // namespace
 
 WebPage::WebPage(const std::string& html, std::string baseUrl, OnLink onLink)
-    : baseUrl_(std::move(baseUrl)), onLink_(std::move(onLink)), context_(std::make_unique<litehtml::context>()) {
+    : baseUrl_(std::move(baseUrl)),
+      onLink_(std::move(onLink)),
+      context_(std::make_unique<litehtml::context>()) {
     context_->load_master_stylesheet(BASE_STYLE);
     document_ = litehtml::document::createFromString(html.c_str(), this, context_.get());
 }
@@ -178,7 +180,8 @@ void WebPage::flushRun() {
     const FontChoice& choice = fontOf(run_->font);
     std::string words = std::move(run_->words);
     words.erase(words.find_last_not_of(' ') + 1);
-    canvas().make<Text>(std::move(words), TextStyle{.font = choice.font, .size = choice.size, .color = run_->color},
+    canvas().make<Text>(std::move(words),
+                        TextStyle{.font = choice.font, .size = choice.size, .color = run_->color},
                         run_->topLeft);
     run_.reset();
 }
@@ -208,8 +211,9 @@ void WebPage::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_
         case litehtml::list_style_type_square: canvas().make<Rectangle>(box, color); break;
         default: {
             const FontChoice& choice = fontOf(marker.font);
-            const auto number = canvas().make<Text>(std::to_string(marker.index) + ".",
-                                                    TextStyle{.font = choice.font, .size = choice.size, .color = color});
+            const auto number =
+                canvas().make<Text>(std::to_string(marker.index) + ".",
+                                    TextStyle{.font = choice.font, .size = choice.size, .color = color});
             number->place(Anchor::CENTRE_RIGHT, {box.right(), box.centre().y});
             break;
         }
@@ -230,8 +234,8 @@ void WebPage::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::backgr
     if (bg.color.alpha == 0) {
         return;
     }
-    const litehtml::position& area = bg.is_root ? litehtml::position(0, 0, width_, std::max(height(), bg.clip_box.height))
-                                                : bg.clip_box;
+    const litehtml::position& area =
+        bg.is_root ? litehtml::position(0, 0, width_, std::max(height(), bg.clip_box.height)) : bg.clip_box;
     lastBox_ = canvas().make<Rectangle>(rectOf(area), colorOf(bg.color),
                                         static_cast<float>(bg.is_root ? 0 : bg.border_radius.top_left_x));
     lastBoxArea_ = bg.border_box;
@@ -250,7 +254,8 @@ void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& 
         const auto width = static_cast<float>(borders.top.width);
         Group& painted = canvas();
         const auto at = std::ranges::find(painted.children(), lastBox_) - painted.children().begin();
-        painted.insert(static_cast<std::size_t>(at), std::make_shared<Rectangle>(box, colorOf(borders.top.color), radius));
+        painted.insert(static_cast<std::size_t>(at),
+                       std::make_shared<Rectangle>(box, colorOf(borders.top.color), radius));
         const Rect inside{box.x + width, box.y + width, box.width - 2 * width, box.height - 2 * width};
         painted.insert(static_cast<std::size_t>(at) + 1,
                        std::make_shared<Rectangle>(inside, lastBoxFill_, std::max(0.0F, radius - width)));
@@ -283,7 +288,8 @@ void WebPage::set_base_url(const litehtml::tchar_t* base_url) {
     }
 }
 
-void WebPage::link(const std::shared_ptr<litehtml::document>& /*doc*/, const litehtml::element::ptr& /*el*/) {}
+void WebPage::link(const std::shared_ptr<litehtml::document>& /*doc*/, const litehtml::element::ptr& /*el*/) {
+}
 
 void WebPage::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& /*el*/) {
     if (url != nullptr && onLink_) {
@@ -310,7 +316,8 @@ void WebPage::transform_text(litehtml::tstring& text, litehtml::text_transform t
     }
 }
 
-void WebPage::import_css(litehtml::tstring& text, const litehtml::tstring& /*url*/, litehtml::tstring& /*baseurl*/) {
+void WebPage::import_css(litehtml::tstring& text, const litehtml::tstring& /*url*/,
+                         litehtml::tstring& /*baseurl*/) {
     // Only the style sheets within the page count: a linked one would need a request of its own.
     text.clear();
 }
@@ -324,9 +331,9 @@ void WebPage::get_client_rect(litehtml::position& client) const {
     client = litehtml::position(0, 0, width_, static_cast<int>(Stage::HEIGHT));
 }
 
-std::shared_ptr<litehtml::element> WebPage::create_element(const litehtml::tchar_t* /*tag_name*/,
-                                                           const litehtml::string_map& /*attributes*/,
-                                                           const std::shared_ptr<litehtml::document>& /*doc*/) {
+std::shared_ptr<litehtml::element> WebPage::create_element(
+    const litehtml::tchar_t* /*tag_name*/, const litehtml::string_map& /*attributes*/,
+    const std::shared_ptr<litehtml::document>& /*doc*/) {
     return nullptr;
 }
 

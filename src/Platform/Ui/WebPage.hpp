@@ -51,25 +51,28 @@ private:
     int get_default_font_size() const override;
     const litehtml::tchar_t* get_default_font_name() const override;
     void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override;
-    void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, bool redraw_on_ready) override;
-    void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) override;
+    void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                    bool redraw_on_ready) override;
+    void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                        litehtml::size& sz) override;
     void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override;
-    void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& draw_pos,
-                      bool root) override;
+    void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
+                      const litehtml::position& draw_pos, bool root) override;
     void set_caption(const litehtml::tchar_t* caption) override;
     void set_base_url(const litehtml::tchar_t* base_url) override;
     void link(const std::shared_ptr<litehtml::document>& doc, const litehtml::element::ptr& el) override;
     void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& el) override;
     void set_cursor(const litehtml::tchar_t* cursor) override;
     void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
-    void import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) override;
+    void import_css(litehtml::tstring& text, const litehtml::tstring& url,
+                    litehtml::tstring& baseurl) override;
     void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& bdr_radius, bool valid_x,
                   bool valid_y) override;
     void del_clip() override;
     void get_client_rect(litehtml::position& client) const override;
-    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* tag_name,
-                                                      const litehtml::string_map& attributes,
-                                                      const std::shared_ptr<litehtml::document>& doc) override;
+    std::shared_ptr<litehtml::element> create_element(
+        const litehtml::tchar_t* tag_name, const litehtml::string_map& attributes,
+        const std::shared_ptr<litehtml::document>& doc) override;
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 

@@ -104,7 +104,8 @@ void WebView::fetch(const std::string& url) {
         if (reply.error) {
             showHtml(failurePage("The server cannot be reached."), url);
         } else if (reply.status >= FIRST_ERROR_STATUS) {
-            showHtml(failurePage("The server answered with the status " + std::to_string(reply.status) + "."), url);
+            showHtml(failurePage("The server answered with the status " + std::to_string(reply.status) + "."),
+                     url);
         } else {
             showHtml(reply.body, reply.url.empty() ? url : reply.url);
         }
@@ -180,7 +181,8 @@ std::string WebView::resolve(const std::string& base, const std::string& href) {
     const std::string relative = href.substr(0, href.find_first_of("?#"));
     const std::string rest = href.substr(relative.size());
     const std::string folder = basePath.substr(0, basePath.rfind('/') + 1);
-    const std::string joined = relative.starts_with('/') ? relative : (folder.empty() ? "/" : folder) + relative;
+    const std::string joined =
+        relative.starts_with('/') ? relative : (folder.empty() ? "/" : folder) + relative;
     return origin + withoutDotSteps(joined) + rest;
 }
 

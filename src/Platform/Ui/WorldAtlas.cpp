@@ -1,8 +1,9 @@
 #include "Platform/Ui/WorldAtlas.hpp"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 namespace quenzy {
 namespace {
@@ -136,8 +137,8 @@ const WorldAtlas::Country* WorldAtlas::findByCode(int numericCode) const {
 
 const WorldAtlas::Country* WorldAtlas::findByName(std::string_view name) const {
     const std::string wanted = normalName(name);
-    const auto found =
-        std::ranges::find_if(countries_, [&](const Country& country) { return normalName(country.name) == wanted; });
+    const auto found = std::ranges::find_if(
+        countries_, [&](const Country& country) { return normalName(country.name) == wanted; });
     return !wanted.empty() && found != countries_.end() ? &*found : nullptr;
 }
 
