@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Scene/Stage.hpp"
+#include "Platform/System/Files.hpp"
 #include "Platform/Ui/WebView.hpp"
 #include "Support/Headless/Headless.hpp"
 
@@ -62,6 +63,16 @@ TEST_F(WebViewTest, ANavigationTheOwnerRefusesLoadsNothing) {
     EXPECT_TRUE(platform.showsText("First Hall"));
 }
 
+TEST_F(WebViewTest, OnlyMailAndPhoneLinksLeaveForTheSystem) {
+    const auto view = addView();
+    for (const char* url :
+         {"mailto:support@orvalt.example", "tel:5550142", "file:///etc/passwd", "javascript:x()"}) {
+        view->load(url);
+    }
+    EXPECT_THAT(platform.device().openedUrls, ElementsAre("mailto:support@orvalt.example", "tel:5550142"));
+    EXPECT_TRUE(platform.network().requests().empty());
+}
+
 TEST_F(WebViewTest, AFailedLoadSaysSoInThePage) {
     platform.network().reply("missing", "<h1>gone</h1>", 404);
     platform.network().fail("down", "Could not connect to server");
@@ -84,6 +95,29 @@ TEST_F(WebViewTest, ALongPageScrollsByDragButNotPastItsEnds) {
     platform.drag({650, 100}, {650, 590});
     EXPECT_EQ(view->scrolled(), 0);
     EXPECT_TRUE(navigations.empty());  // a drag over a link is no tap
+}
+
+TEST_F(WebViewTest, FetchesItsPicturesAndLeavesOutOnesThatDoNotDecode) {
+    const std::string png = Files::getInstance().read({"GameCore_Media_GFX_exitApp.png"}).value();
+    platform.network().reply("pics/exit.png", png);
+    platform.network().reply("pics/broken.png", "not a picture");
+    platform.network().reply("page.html",
+                             R"(<body><img src="pics/exit.png" width="40" height="40">)"
+                             R"(<img src="pics/broken.png"><img src="pics/exit.png"><p>After</p></body>)");
+    const auto view = addView();
+    view->load("http://host/page.html");
+    platform.advanceFrames(4);
+    EXPECT_EQ(platform.network().requestsTo("exit.png").size(), 1U);
+    // Once fetched, a picture serves every place that shows it: at its own size, or at the page's.
+    std::vector<float> widths;
+    for (const auto& node : platform.findPicture("pics/exit.png")->parent()->children()) {
+        if (node->name() == "pics/exit.png") {
+            widths.push_back(node->stageBounds().width);
+        }
+    }
+    EXPECT_THAT(widths, ElementsAre(40, 80));
+    EXPECT_FALSE(platform.showsPicture("pics/broken.png"));
+    EXPECT_TRUE(platform.showsText("After"));
 }
 
 TEST(WebViewResolveTest, MakesLinksWholeAgainstThePage) {

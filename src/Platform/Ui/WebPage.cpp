@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/Scene/Font.hpp"
+#include "Platform/Scene/Image.hpp"
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/Scene/Text.hpp"
 #include "Platform/Scene/Textures.hpp"
@@ -76,10 +77,8 @@ bool isDrawn(const litehtml::border& side) {
 
 }  // namespace
 
-WebPage::WebPage(const std::string& html, std::string baseUrl, OnLink onLink)
-    : baseUrl_(std::move(baseUrl)),
-      onLink_(std::move(onLink)),
-      context_(std::make_unique<litehtml::context>()) {
+WebPage::WebPage(const std::string& html, std::string baseUrl, Host host)
+    : baseUrl_(std::move(baseUrl)), host_(std::move(host)), context_(std::make_unique<litehtml::context>()) {
     context_->load_master_stylesheet(BASE_STYLE);
     document_ = litehtml::document::createFromString(html.c_str(), this, context_.get());
 }
@@ -220,26 +219,47 @@ void WebPage::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_
     }
 }
 
-void WebPage::load_image(const litehtml::tchar_t* /*src*/, const litehtml::tchar_t* /*baseurl*/,
-                         bool /*redraw_on_ready*/) {}
+void WebPage::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* /*baseurl*/,
+                         bool /*redraw_on_ready*/) {
+    if (src != nullptr && *src != '\0' && host_.fetchPicture) {
+        host_.fetchPicture(src);
+    }
+}
 
-void WebPage::get_image_size(const litehtml::tchar_t* /*src*/, const litehtml::tchar_t* /*baseurl*/,
+void WebPage::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* /*baseurl*/,
                              litehtml::size& sz) {
-    sz.width = 0;
-    sz.height = 0;
+    const auto texture = src != nullptr && host_.picture ? host_.picture(src) : nullptr;
+    sz.width = texture ? static_cast<int>(texture->size().width) : 0;
+    sz.height = texture ? static_cast<int>(texture->size().height) : 0;
 }
 
 void WebPage::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& bg) {
     flushRun();
-    if (bg.color.alpha == 0) {
+    if (bg.color.alpha > 0) {
+        const litehtml::position area =
+            bg.is_root ? litehtml::position(0, 0, width_, std::max(height(), bg.clip_box.height))
+                       : bg.clip_box;
+        lastBox_ = canvas().make<Rectangle>(rectOf(area), colorOf(bg.color),
+                                            static_cast<float>(bg.is_root ? 0 : bg.border_radius.top_left_x));
+        lastBoxArea_ = bg.border_box;
+        lastBoxFill_ = colorOf(bg.color);
+    }
+    if (!bg.image.empty()) {
+        paintPicture(bg);
+    }
+}
+
+void WebPage::paintPicture(const litehtml::background_paint& bg) {
+    const auto texture = host_.picture ? host_.picture(bg.image) : nullptr;
+    if (!texture || bg.image_size.width <= 0 || bg.image_size.height <= 0) {
         return;
     }
-    const litehtml::position& area =
-        bg.is_root ? litehtml::position(0, 0, width_, std::max(height(), bg.clip_box.height)) : bg.clip_box;
-    lastBox_ = canvas().make<Rectangle>(rectOf(area), colorOf(bg.color),
-                                        static_cast<float>(bg.is_root ? 0 : bg.border_radius.top_left_x));
-    lastBoxArea_ = bg.border_box;
-    lastBoxFill_ = colorOf(bg.color);
+    const auto image = canvas().make<Image>(texture);
+    image->setName(bg.image);
+    image->setXScale(static_cast<float>(bg.image_size.width) / texture->size().width);
+    image->setYScale(static_cast<float>(bg.image_size.height) / texture->size().height);
+    image->place(Anchor::TOP_LEFT, {static_cast<float>(bg.origin_box.x + bg.position_x),
+                                    static_cast<float>(bg.origin_box.y + bg.position_y)});
 }
 
 void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& borders,
@@ -292,8 +312,8 @@ void WebPage::link(const std::shared_ptr<litehtml::document>& /*doc*/, const lit
 }
 
 void WebPage::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& /*el*/) {
-    if (url != nullptr && onLink_) {
-        onLink_(url);
+    if (url != nullptr && host_.onLink) {
+        host_.onLink(url);
     }
 }
 

@@ -8,19 +8,26 @@
 
 #include <litehtml/litehtml.h>
 
+#include "Platform/Scene/Graphics.hpp"
 #include "Platform/Scene/Group.hpp"
 #include "Platform/Scene/Rectangle.hpp"
 
 namespace quenzy {
 
 /// One HTML document, laid out by litehtml and painted as display objects into a group: boxes as
-/// rectangles, words as texts. Pictures are not fetched; they keep the size that the page gives them.
+/// rectangles, words as texts, pictures as images. Addresses are given as the page writes them.
 class WebPage final : private litehtml::document_container {
 public:
-    /// Told the address of a link that the player has tapped, as the page writes it.
-    using OnLink = std::function<void(const std::string& href)>;
+    struct Host {
+        /// A link that the player has tapped.
+        std::function<void(const std::string& href)> onLink;
+        /// The page needs this picture; the host fetches it and paints the page again once it has it.
+        std::function<void(const std::string& src)> fetchPicture;
+        /// Null while the picture is not there, or cannot be shown.
+        std::function<std::shared_ptr<const Texture>(const std::string& src)> picture;
+    };
 
-    WebPage(const std::string& html, std::string baseUrl, OnLink onLink);
+    WebPage(const std::string& html, std::string baseUrl, Host host);
     ~WebPage();
     WebPage(const WebPage&) = delete;
     WebPage& operator=(const WebPage&) = delete;
@@ -87,11 +94,12 @@ private:
 
     const FontChoice& fontOf(litehtml::uint_ptr handle) const;
     void flushRun();
+    void paintPicture(const litehtml::background_paint& bg);
     /// Where the painting goes while `paint` runs.
     Group& canvas() const;
 
     std::string baseUrl_;
-    OnLink onLink_;
+    Host host_;
     std::string title_;
     std::vector<FontChoice> fonts_;
     int width_ = 0;

@@ -5,7 +5,9 @@
 #include "Platform/Input/Input.hpp"
 #include "Platform/Net/Http.hpp"
 #include "Platform/Scene/Text.hpp"
+#include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Device.hpp"
+#include "Platform/System/Digest.hpp"
 #include "Platform/Ui/WebPage.hpp"
 
 namespace quenzy {
@@ -90,7 +92,8 @@ void WebView::load(const std::string& url) {
     }
     if (isWebAddress(url)) {
         fetch(url);
-    } else if (!url.starts_with('#')) {
+    } else if (url.starts_with("mailto:") || url.starts_with("tel:")) {
+        // Nothing else leaves the view: a page must not have the system open its files or programs.
         Device::getInstance().openUrl(url);
     }
 }
@@ -114,13 +117,49 @@ void WebView::fetch(const std::string& url) {
 
 void WebView::showHtml(const std::string& html, const std::string& baseUrl) {
     url_ = baseUrl;
-    page_ = std::make_unique<WebPage>(html, baseUrl, [this](const std::string& href) {
-        // The tap is still being handled by the page, which the load may replace: go after it.
-        const std::string target = resolve(url_, href);
-        scope_.after(0ms, [this, target] { load(target); });
-    });
+    WebPage::Host host{
+        .onLink =
+            [this](const std::string& href) {
+                // The tap is still being handled by the page, which the load may replace: go after it.
+                const std::string target = resolve(url_, href);
+                scope_.after(0ms, [this, target] { load(target); });
+            },
+        .fetchPicture = [this](const std::string& src) { fetchPicture(src); },
+        .picture = [this](const std::string& src) { return picture(src); },
+    };
+    page_ = std::make_unique<WebPage>(html, baseUrl, std::move(host));
     content_->setY(0);
     relayOut();
+}
+
+void WebView::fetchPicture(const std::string& src) {
+    const std::string url = resolve(url_, src);
+    if (!isWebAddress(url) || pictures_.contains(url)) {
+        return;
+    }
+    pictures_[url] = std::nullopt;
+    FileRef file("web_" + sha1(url), Folder::Caches);
+    Http::getInstance().download({.url = url}, file, scope_.bind([this, url, file](const HttpReply& reply) {
+        if (!reply.error && reply.status < FIRST_ERROR_STATUS) {
+            pictures_[url] = file;
+            if (page_) {
+                relayOut();
+            }
+        }
+    }));
+}
+
+/// A picture that does not decode is left out, as if it had never come.
+std::shared_ptr<const Texture> WebView::picture(const std::string& src) const {
+    const auto found = pictures_.find(resolve(url_, src));
+    if (found == pictures_.end() || !found->second) {
+        return nullptr;
+    }
+    try {
+        return Textures::getInstance().picture(*found->second);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 /// Lays the page out in screen pixels, so that a stretched parent does not stretch its type.

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Core/Scope.hpp"
+#include "Platform/Scene/Graphics.hpp"
 #include "Platform/Scene/Group.hpp"
 #include "Platform/Scene/Rectangle.hpp"
+#include "Platform/System/FileRef.hpp"
 
 namespace quenzy {
 
@@ -32,7 +36,7 @@ public:
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
 
-    /// Asks the owner first. Links of schemes other than http and https go to the system.
+    /// Asks the owner first. Mail and phone links go to the system; other schemes go nowhere.
     void load(const std::string& url);
     /// Shows a page that comes from no server; links in it are resolved against `baseUrl`.
     void showHtml(const std::string& html, const std::string& baseUrl);
@@ -47,6 +51,8 @@ public:
 
 private:
     void fetch(const std::string& url);
+    void fetchPicture(const std::string& src);
+    std::shared_ptr<const Texture> picture(const std::string& src) const;
     void relayOut();
     bool touch(const Touch& touch);
     void scrollBy(float step);
@@ -56,6 +62,8 @@ private:
     std::string url_;
     bool isLoading_ = false;
     std::unique_ptr<WebPage> page_;
+    /// By whole address: absent until asked for, empty while on its way or if it never came.
+    std::map<std::string, std::optional<FileRef>> pictures_;
     std::shared_ptr<Group> content_;
     float laidOutStretch_ = 0;
     Vec2 touchStart_;
