@@ -121,7 +121,8 @@ Group& WebPage::canvas() const {
 }
 
 const WebPage::FontChoice& WebPage::fontOf(litehtml::uint_ptr handle) const {
-    return fonts_.at(std::min<std::size_t>(handle, fonts_.size()) - 1);
+    static constexpr FontChoice PLAIN{Font::System, DEFAULT_FONT_SIZE, false};
+    return handle >= 1 && handle <= fonts_.size() ? fonts_[handle - 1] : PLAIN;
 }
 
 litehtml::uint_ptr WebPage::create_font(const litehtml::tchar_t* /*faceName*/, int size, int weight,
