@@ -195,7 +195,8 @@ TEST_F(PurchaseTest, AMysteryBoughtWithTheListClosedIsAnnouncedAtOnceWithItsFirs
     EXPECT_EQ(counter(), 2);
 
     // A counter that has gone missing counts as a purchase made before.
-    GameDB::getInstance().executeStatement("DELETE FROM tbl_meter WHERE meter = 'NUMBER_OF_MYSTERY_PURCHASES'");
+    GameDB::getInstance().executeStatement(
+        "DELETE FROM tbl_meter WHERE meter = 'NUMBER_OF_MYSTERY_PURCHASES'");
     EXPECT_TRUE(isDrawable(buy("third")));
     EXPECT_EQ(counter(), 1);
 }
