@@ -1,10 +1,21 @@
 #include "Baker/Title/Paytable.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/core.h>
 
 namespace quenzy::baker {
 
 namespace {
+
+constexpr double TIGHTEST_PITCH = 0.68;
+
+/// How large so many symbols can be drawn in the box.
+double symbolSide(const Title& title, std::size_t count, Box box) {
+    const double gaps = static_cast<double>(count) - 1;
+    return std::min({box.height, box.width / (1 + gaps * TIGHTEST_PITCH), title.cellSize().height});
+}
 
 /// As high as the font needs and the closest two rows allow.
 Size stripSize(const Title& title, const PaytableLook& look) {
@@ -37,9 +48,16 @@ void drawBlock(Image& page, const Title& title, const PayBlock& block, const Pay
         stripOf(title, block.rows.front(), size).united(stripOf(title, block.rows.back(), size));
     const Box panel = panelOf(block, strips, look);
     page.draw(plate(panel.size(), look.panel).shadowed({2.5, {0, 2}}), panel.centre());
-    const Box left{panel.x + 2, panel.y, strips.x - panel.x - 2, panel.height};
-    const Box right{strips.right(), panel.y, panel.right() - strips.right() - 2, panel.height};
-    drawSymbols(page, title, block.keys, (left.width >= right.width ? left : right).inset(3));
+    // The symbols take whichever side of the strips lets them be largest.
+    const std::array<Box, 4> sides{
+        Box{panel.x + 2, panel.y, strips.x - panel.x - 2, panel.height},
+        Box{strips.right(), panel.y, panel.right() - strips.right() - 2, panel.height},
+        Box{panel.x, panel.y + 2, panel.width, strips.y - panel.y - 2},
+        Box{panel.x, strips.bottom(), panel.width, panel.bottom() - strips.bottom() - 2}};
+    const Box roomiest = std::ranges::max(sides, {}, [&](const Box& side) {
+        return symbolSide(title, block.keys.size(), side.inset(3));
+    });
+    drawSymbols(page, title, block.keys, roomiest.inset(3));
     Lettering count = look.count;
     count.align = Align::Left;
     for (const PayBlock::Row& row : block.rows) {
@@ -87,10 +105,8 @@ Image payMarker(const Title& title, const PaytableLook& look, Color light) {
 }
 
 void drawSymbols(Image& page, const Title& title, const std::vector<std::string>& keys, Box box) {
-    constexpr double TIGHTEST_PITCH = 0.68;
     const double gaps = static_cast<double>(keys.size()) - 1;
-    const double side =
-        std::min({box.height, box.width / (1 + gaps * TIGHTEST_PITCH), title.cellSize().height});
+    const double side = symbolSide(title, keys.size(), box);
     const double pitch = gaps > 0 ? std::min(side, (box.width - side) / gaps) : 0;
     // Symbols that overlap also step downwards, as far as there is room.
     const Point step{pitch, gaps > 0 && pitch < side ? std::min(side / 2, (box.height - side) / gaps) : 0};

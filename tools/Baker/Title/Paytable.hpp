@@ -32,7 +32,7 @@ struct PaytableLook {
     Paint strip = BLACK.faded(0.45);
     Lettering count = caption(17, GOLD);
     /// Panels that differ from the rule, by their first symbol's key. The strips stay where they are,
-    /// and the symbols take the roomier side of them.
+    /// and the symbols take the side of them, left, right, above or below, where they are largest.
     std::map<std::string, Box> panels;
 };
 
