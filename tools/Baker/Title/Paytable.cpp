@@ -54,9 +54,8 @@ void drawBlock(Image& page, const Title& title, const PayBlock& block, const Pay
         Box{strips.right(), panel.y, panel.right() - strips.right() - 2, panel.height},
         Box{panel.x, panel.y + 2, panel.width, strips.y - panel.y - 2},
         Box{panel.x, strips.bottom(), panel.width, panel.bottom() - strips.bottom() - 2}};
-    const Box roomiest = std::ranges::max(sides, {}, [&](const Box& side) {
-        return symbolSide(title, block.keys.size(), side.inset(3));
-    });
+    const Box roomiest = std::ranges::max(
+        sides, {}, [&](const Box& side) { return symbolSide(title, block.keys.size(), side.inset(3)); });
     drawSymbols(page, title, block.keys, roomiest.inset(3));
     Lettering count = look.count;
     count.align = Align::Left;
