@@ -36,7 +36,7 @@ struct PaytableLook {
     std::map<std::string, Box> panels;
 };
 
-/// Draws all blocks on the page.
+/// Draws all blocks on the page. Fails on panels that overlap, leave the page or do not hold their values.
 void drawPaytable(Image& page, const Title& title, const PaytableLook& look);
 
 /// The "marker" picture: it lights up exactly one strip, under the value and over the count.
