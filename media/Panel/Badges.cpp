@@ -44,7 +44,8 @@ Image closeButton() {
     constexpr Point CENTRE{SIZE / 2, SIZE / 2 - 1};
     Image image(SIZE, SIZE);
     image.draw(
-        plate(Path::circle({}, 21), {.face = RED, .rimWidth = 3, .gloss = 0.6, .sunken = 0.3}).shadowed(), CENTRE);
+        plate(Path::circle({}, 21), {.face = RED, .rimWidth = 3, .gloss = 0.6, .sunken = 0.3}).shadowed(),
+        CENTRE);
     Image cross(30, 30);
     for (const double angle : {-45.0, 45.0}) {
         cross.fill(Path::rounded({2.5, 12, 25, 6}, 3).rotated(angle, cross.centre()), PEARL);
