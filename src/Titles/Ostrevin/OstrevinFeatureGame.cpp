@@ -13,11 +13,12 @@ constexpr Color HEADING{25, 25, 112};
 constexpr Vec2 SYMBOL_TOP{400, 10};
 
 FeatureBannerLook look() {
-    return {.style = {.font = Font::Corvanne, .size = 45, .color = INK},
+    // Each label keeps clear of its plate's gilt rim: the plates are 268 wide and 92 high.
+    return {.style = {.font = Font::Corvanne, .size = 40, .color = INK},
             .captions = {{"Feature games", {150, 35}, HEADING}, {"Feature win", {650, 35}}},
-            .counter = {"", {150, 80}},
-            .total = {"", {650, 80}},
-            .maxWidth = 270,
+            .counter = {"", {150, 76}},
+            .total = {"", {650, 76}},
+            .maxWidth = 232,
             .iPhoneShift = 5,
             .flyInSize = 25,
             .soundsTakes = true,
