@@ -105,6 +105,16 @@ TEST_F(SablinorTest, PutsTheChestsOnTheScattersAlsoWhenALineWinIsBigger) {
     EXPECT_TRUE(screen.audio().isPlaying(MUSIC));
 }
 
+TEST_F(SablinorTest, GivesTheBannerOverTheChestsTheCornerOfTheRankBadge) {
+    const std::string badge = game.res().ui.rankBadge;
+    ASSERT_TRUE(screen.showsPicture(badge));
+    game.triggerBonus(4);
+    game.playUntil(BONUS_GAME_OPEN);
+    game.advance(1s);
+    EXPECT_TRUE(screen.showsPicture("Sablinor_Media_GFX_fsmain.png"));
+    EXPECT_FALSE(screen.showsPicture(badge));
+}
+
 TEST_F(SablinorTest, TakesOnePickOfTwoTouchesInOneFrame) {
     game.triggerBonus(4);
     game.playUntil(BONUS_GAME_OPEN);

@@ -20,9 +20,11 @@ Sablinor::Sablinor(TitleSetup setup)
     : FeatureTitle(std::move(setup), {}),
       leftBubbles_{.leftmost = 70, .rightmost = 380, .soonest = 1700ms, .latest = 4000ms},
       rightBubbles_{.leftmost = 400, .rightmost = 750, .soonest = 2000ms, .latest = 4200ms} {
+    // The chest pick hangs from the feature banner, so the banner has the badge's corner from here on.
     on(SHOW_BONUS, BonusGameMessage::Id::bonusGameOpened, BONUS_GAME_OPEN, [this] {
         bonusGame_.showChoices(scatterCorners());
         gameUi().dimButtons(DIM::ALL);
+        gameUi().tuckRankBadge(true);
     });
     leftBubbles_.sprite =
         newAnimation(symbols().gameGraphics.sprite("bubbles"), {.sequenceName = "bubbles",
