@@ -7,7 +7,7 @@ constexpr TextStyle BANNER_STYLE{.font = Font::SystemBold, .size = 25};
 
 FeatureBannerLook look() {
     return {.style = BANNER_STYLE,
-            .captions = {{"Feature games", {255, 20}}, {"Feature win", {550, 20}}},
+            .captions = {{"Feature games", {255, 18}}, {"Feature win", {550, 18}}},
             .counter = {"", {255, 45}},
             .total = {"", {550, 45}},
             .maxWidth = 190,
