@@ -59,18 +59,24 @@ void hand(Image& image, std::string_view motif, Point fingertip, Point anchor, d
                {.rotation = rotation, .anchor = anchor});
 }
 
-/// A lobby tile of this colour with a title-like name.
+/// A lobby tile of one of the titles: its motif on the left, its name in the room to the right of it.
 Image tile(std::string_view name, const Paint& face, std::string_view motif) {
-    Image image = plate({250, 84}, {.face = face, .rimWidth = 3, .radius = 10, .gloss = 0.3});
-    image.draw(emoji(motif, 56).shadowed(), {44, 42});
-    write(image, name, {150, 42}, headline(Typeface::Titan, 30, brand::INK).within(170));
+    constexpr Size TILE{250, 84};
+    constexpr double MOTIF = 56;
+    constexpr double MOTIF_X = 42;
+    constexpr double NAME_LEFT = MOTIF_X + MOTIF / 2 + 8;
+    constexpr double NAME_RIGHT = TILE.width - 14;
+    Image image = plate(TILE, {.face = face, .rimWidth = 3, .radius = 10, .gloss = 0.3});
+    image.draw(emoji(motif, MOTIF).shadowed(), {MOTIF_X, TILE.height / 2});
+    write(image, name, {(NAME_LEFT + NAME_RIGHT) / 2, TILE.height / 2},
+          headline(Typeface::Titan, 30, brand::INK).within(NAME_RIGHT - NAME_LEFT));
     return image;
 }
 
 Image thumbnails() {
     Image image = screen({150, 120});
-    const std::array tiles{tile("CHERRIES", RUBY, "cherries"), tile("LUCKY BELL", LAPIS, "bell"),
-                           tile("GEMSTONES", JADE, "gem-stone"), tile("GOLD RUSH", SEPIA, "money-bag")};
+    const std::array tiles{tile("CHEZZARO", RUBY, "cherries"), tile("VELMORRA", AMETHYST, "jack-o-lantern"),
+                           tile("SABLINOR", SEA, "tropical-fish"), tile("QUIMBLY", ICE, "penguin")};
     for (int row = 0; row < 4; ++row) {
         image.draw(tiles.at(row).shadowed(), {400, 20 + 98 * row}, {.anchor = {0.5, 0}});
     }

@@ -125,6 +125,14 @@ TEST_F(OverlaysTest, HelpStepsThroughSixSlidesWithoutWrapping) {
     EXPECT_TRUE(platform.showsPicture(files.helpScreen.buttonLeft));
 }
 
+TEST_F(OverlaysTest, TheExitButtonKeepsClearOfTheAboutText) {
+    slideBy(files.splashScreen.buttonAbout);
+    const Rect exit = platform.findPicture(files.ui.buttonExitApp)->stageBounds();
+    for (const char* line : {"Orvalt Quenzy", "Version 1.5.1"}) {
+        EXPECT_FALSE(exit.overlaps(platform.findText(line)->stageBounds())) << line;
+    }
+}
+
 TEST_F(OverlaysTest, AboutWritesToSupportAndOpensTheLicence) {
     slideBy(files.splashScreen.buttonAbout);
     platform.tapPicture(files.infoScreen.buttonContactUs);

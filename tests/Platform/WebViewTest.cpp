@@ -115,7 +115,10 @@ TEST_F(WebViewTest, FetchesItsPicturesAndLeavesOutOnesThatDoNotDecode) {
             widths.push_back(node->stageBounds().width);
         }
     }
-    EXPECT_THAT(widths, ElementsAre(40, 80));
+    // A PNG names its width in the four bytes after its signature and the header's length and type.
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(png.at(at)); };
+    const auto ownWidth = static_cast<float>(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19));
+    EXPECT_THAT(widths, ElementsAre(40, ownWidth));
     EXPECT_FALSE(platform.showsPicture("pics/broken.png"));
     EXPECT_TRUE(platform.showsText("After"));
 }
