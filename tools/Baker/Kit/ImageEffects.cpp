@@ -1,7 +1,6 @@
-#include "Baker/Kit/Image.hpp"
-
 #include <cmath>
 
+#include "Baker/Kit/Image.hpp"
 #include "Baker/Kit/Plane.hpp"
 
 namespace quenzy::baker {
