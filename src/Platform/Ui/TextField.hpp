@@ -49,6 +49,8 @@ private:
     std::shared_ptr<Rectangle> caretMark_;
     std::string text_;
     std::size_t caret_ = 0;
+    /// How far the text has slid left to keep the caret in sight.
+    float shift_ = 0;
     bool hasFocus_ = false;
     Scope scope_;
     /// Only while the field has the keyboard.
