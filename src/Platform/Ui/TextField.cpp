@@ -92,7 +92,7 @@ TextField::~TextField() {
     }
 }
 
-void TextField::setText(std::string text) {
+void TextField::setText(std::string_view text) {
     text_ = cutTo(typeable(text), options_.maxBytes);
     caret_ = text_.size();
     refresh();

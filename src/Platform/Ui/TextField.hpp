@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Platform/Core/Scope.hpp"
 #include "Platform/Scene/Group.hpp"
@@ -27,7 +28,7 @@ public:
     TextField& operator=(const TextField&) = delete;
 
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(std::string_view text);
     /// The byte offset of the caret.
     std::size_t caret() const { return caret_; }
 
