@@ -15,6 +15,7 @@ class ReelWindowPosition {
 public:
     explicit ReelWindowPosition(const ReelGeometry& geometry);
 
+    const ReelWindow& getReelWindow() const { return window_; }
     const Rect& at(ReelCell cell) const { return numbered(numbered(window_, cell.reel), cell.row); }
     int numberOfReels() const { return lastNumber(window_); }
     /// Reel by reel, each from the top.

@@ -20,6 +20,9 @@ public:
     void spinPressed() override;
     void showBonusWin(const BonusResult& award) override;
 
+    /// Of the award shown last.
+    int getNumberOfFeatureGames() const { return featureGames_; }
+
 private:
     void openSelection();
     void choose(BonusChoice side);
