@@ -50,7 +50,7 @@ void BareFrame::addPicture(const DrawList::Item& item, const Viewport& viewport)
     }
     Call call{.clip = pixelsOf(viewport.toWindow().boundsOf(item.clip)),
               .texture = raster.texture.get(),
-              .blend = item.blend == Blend::Additive ? SDL_BLENDMODE_ADD
+              .blend = item.blend == Blend::Additive                        ? SDL_BLENDMODE_ADD
                        : raster.isOpaque && item.color.alpha == WHITE.alpha ? SDL_BLENDMODE_NONE
                                                                             : SDL_BLENDMODE_BLEND,
               .color = sdlColor(item.color),
@@ -61,8 +61,8 @@ void BareFrame::addPicture(const DrawList::Item& item, const Viewport& viewport)
     } else {
         for (const Vec2 corner : source.corners()) {
             const Vec2 at = placement.apply(corner - source.topLeft());
-            call.vertices.push_back({{at.x, at.y}, call.color,
-                                     {corner.x / raster.size.width, corner.y / raster.size.height}});
+            call.vertices.push_back(
+                {{at.x, at.y}, call.color, {corner.x / raster.size.width, corner.y / raster.size.height}});
         }
         call.indices = {0, 1, 2, 0, 2, 3};
     }
@@ -92,8 +92,8 @@ void BareFrame::draw(SDL_Renderer& renderer) const {
         }
         if (call.texture == nullptr) {
             SDL_SetRenderDrawBlendMode(&renderer, call.blend);
-            SDL_RenderGeometry(&renderer, nullptr, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                               nullptr, 0);
+            SDL_RenderGeometry(&renderer, nullptr, call.vertices.data(),
+                               static_cast<int>(call.vertices.size()), nullptr, 0);
             continue;
         }
         SDL_SetTextureBlendMode(call.texture, call.blend);

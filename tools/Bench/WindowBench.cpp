@@ -180,8 +180,8 @@ std::vector<int> bonusStops(const std::string& key) {
             const auto reel = static_cast<int>(&stop - stops.data()) + 1;
             stop = 1 + static_cast<int>(chance() % static_cast<unsigned>(strips.length(reel)));
         }
-        const GameResult result = rules.evaluationLogic->getGameResult(rules.betting.winlines, rules.betting.linebet,
-                                                                      strips.finalsAt(stops));
+        const GameResult result = rules.evaluationLogic->getGameResult(
+            rules.betting.winlines, rules.betting.linebet, strips.finalsAt(stops));
         if (result.bonusTrigger) {
             return stops;
         }
@@ -224,7 +224,8 @@ double idleShare(Rig& rig) {
         due += std::chrono::duration_cast<Clock::duration>(FRAME_TIME);
         std::this_thread::sleep_until(due);
     }
-    return (processorSeconds() - processorAtStart) / std::chrono::duration<double>(Clock::now() - start).count();
+    return (processorSeconds() - processorAtStart) /
+           std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures& figures) {
@@ -234,7 +235,8 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
     // The app owns it, and must be the last to let go of it.
     std::weak_ptr<BenchTitle> bench;
     const App app(settings, [&] {
-        auto title = std::make_shared<BenchTitle>("chezzaro", std::vector<std::vector<int>>{}, &figures.titleBuild);
+        auto title =
+            std::make_shared<BenchTitle>("chezzaro", std::vector<std::vector<int>>{}, &figures.titleBuild);
         bench = title;
         return title;
     });

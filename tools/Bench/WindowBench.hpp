@@ -39,6 +39,7 @@ struct WindowFigures {
 
 /// Plays the lobby's fireworks, Chezzaro's spinning reels and Velmorra's bonus show in a real window,
 /// on a fresh data folder inside `scratch`.
-WindowFigures measureWindow(const std::filesystem::path& scratch, std::chrono::steady_clock::time_point started);
+WindowFigures measureWindow(const std::filesystem::path& scratch,
+                            std::chrono::steady_clock::time_point started);
 
 }  // namespace quenzy

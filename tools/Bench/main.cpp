@@ -54,8 +54,7 @@ private:
 /// A folder of its own for the run's data, removed afterwards.
 class Scratch {
 public:
-    Scratch()
-        : path_(std::filesystem::temp_directory_path() / fmt::format("quenzy-bench-{}", getpid())) {
+    Scratch() : path_(std::filesystem::temp_directory_path() / fmt::format("quenzy-bench-{}", getpid())) {
         std::filesystem::create_directories(path_);
     }
     ~Scratch() {
@@ -94,8 +93,8 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, dou
         "\"first_frame_ms\": {:.1f}, \"title_build_ms\": {:.1f}, \"idle_core_share\": {:.4f}, "
         "\"resident_above_bare_mb\": {:.1f}, \"resident_growth_mb\": {:.1f}, \"renderer\": \"{}\", "
         "\"scenes\": {{{}}}}}\n",
-        window.frameRatio(), pricingPerSecond, autoplay.simulationSpeed, autoplay.frameP999, autoplay.frameWorst,
-        autoplay.spins, window.firstFrame, window.titleBuild, window.idleCoreShare,
+        window.frameRatio(), pricingPerSecond, autoplay.simulationSpeed, autoplay.frameP999,
+        autoplay.frameWorst, autoplay.spins, window.firstFrame, window.titleBuild, window.idleCoreShare,
         window.gameResident - window.bareResident, autoplay.residentGrowth(), window.renderer, scenes);
 }
 
@@ -113,17 +112,19 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("frame_ratio", fmt::format("{:.3f}", window.frameRatio()), "the worst of these");
     line("first_frame_ms", fmt::format("{:.1f}", window.firstFrame), "from the program's start");
     line("title_build_ms", fmt::format("{:.1f}", window.titleBuild), "Chezzaro, its files in place");
-    line("idle_core_share", fmt::format("{:.2f} %", window.idleCoreShare * 100), "a title waiting for a spin");
+    line("idle_core_share", fmt::format("{:.2f} %", window.idleCoreShare * 100),
+         "a title waiting for a spin");
     line("resident_above_bare_mb", fmt::format("{:.1f}", window.gameResident - window.bareResident),
-         fmt::format("the game {:.1f} MB, the bare loop with the same pictures {:.1f} MB", window.gameResident,
-                     window.bareResident));
-    fmt::print("\nIn {} minutes of autoplay on the headless back end ({} spins):\n", autoplay.gameTime.count(),
-               autoplay.spins);
+         fmt::format("the game {:.1f} MB, the bare loop with the same pictures {:.1f} MB",
+                     window.gameResident, window.bareResident));
+    fmt::print("\nIn {} minutes of autoplay on the headless back end ({} spins):\n",
+               autoplay.gameTime.count(), autoplay.spins);
     line("simulation_speed", fmt::format("{:.0f}", autoplay.simulationSpeed), "game time per wall time");
     line("autoplay_frame_p999_ms", fmt::format("{:.3f}", autoplay.frameP999),
          fmt::format("the game's own work; the worst frame {:.3f} ms", autoplay.frameWorst));
     line("resident_growth_mb", fmt::format("{:.1f}", autoplay.residentGrowth()),
-         fmt::format("from {:.1f} MB after the first minute", autoplay.resident.size() > 1 ? autoplay.resident[1] : 0));
+         fmt::format("from {:.1f} MB after the first minute",
+                     autoplay.resident.size() > 1 ? autoplay.resident[1] : 0));
     fmt::print("\nPricing:\n");
     for (const auto& [name, value] : collector.perSecond()) {
         line(name, fmt::format("{:.0f}", value), "spins a second");
