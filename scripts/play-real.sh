@@ -29,8 +29,7 @@ waitFor "Chezzaro's panel" 20 titleShown
 tapStage "$SPIN_BUTTON"
 waitFor "the spin to be booked" 10 logHas "$work/game.log" '"GAMES_PLAYED" (chezzaro) = 1'
 
-# EXIT is dimmed while the reels turn and a win is shown; once lit, it asks whether to leave.
-waitFor "the quit question" 60 tapUntil "$EXIT_BUTTON" dialogShown
+waitFor "the quit question" 60 askToLeaveTitle
 tapStage "$DIALOG_OK"
 waitFor "the lobby again" 20 lobbyShown
 waitFor "the question to close" 20 tapUntil "$CLOSE_BUTTON" dialogShown

@@ -6,6 +6,8 @@ CHEZZARO_TILE="590 320"
 CLOSE_BUTTON="40 40"
 SPIN_BUTTON="728 560"
 EXIT_BUTTON="37 560"
+# Where the selector's COLLECT stands once it has slid up; in a title that waits, it is on the reels.
+TITLE_COLLECT_BUTTON="130 475"
 DIALOG_OK="314 352"
 
 # Picks a free display number itself, so that several runs can share the machine.
@@ -102,6 +104,14 @@ lobbyShown() { isGold 35 565; }
 titleShown() { isGreen 675 545; }
 # A question's OK button; beneath it lie the lobby's options button or the title's reels.
 dialogShown() { isGreen 314 352; }
+
+# EXIT is lit only while the title waits for a spin; a win has to be collected first.
+askToLeaveTitle() {
+    tapUntil "$EXIT_BUTTON" dialogShown && return 0
+    tapStage "$TITLE_COLLECT_BUTTON"
+    sleep 1.5
+    return 1
+}
 
 logHas() { grep -qF -- "$2" "$1"; }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <time.h>
 
 #include "App/App.hpp"
@@ -173,9 +174,10 @@ private:
 std::vector<int> bonusStops(const std::string& key) {
     const TitleRules rules = titleData(key).makeRules();
     const ReelStrips& strips = rules.reelLogic->regularReels();
+    constexpr int SEARCH_LIMIT = 5'000'000;
     std::mt19937 chance;
     std::vector<int> stops(static_cast<std::size_t>(strips.numberOfReels()));
-    for (;;) {
+    for (int attempt = 0; attempt < SEARCH_LIMIT; ++attempt) {
         for (int& stop : stops) {
             const auto reel = static_cast<int>(&stop - stops.data()) + 1;
             stop = 1 + static_cast<int>(chance() % static_cast<unsigned>(strips.length(reel)));
@@ -185,6 +187,19 @@ std::vector<int> bonusStops(const std::string& key) {
         if (result.bonusTrigger) {
             return stops;
         }
+    }
+    throw std::runtime_error(fmt::format("found no spin of {} that starts its bonus", key));
+}
+
+/// Runs frames until `condition` holds. Throws if that takes longer than the game ever should.
+template <typename Condition>
+void frameUntil(Rig& rig, Condition condition, const char* what) {
+    constexpr int LIMIT = 60 * FRAMES_PER_SECOND;
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == LIMIT) {
+            throw std::runtime_error(fmt::format("the bench waited a minute for {}", what));
+        }
+        rig.frame();
     }
 }
 
@@ -243,7 +258,10 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
     const auto title = [&bench]() -> GenericStateMachine& { return bench.lock()->title(); };
     rig.frames(TITLE_ENTRY_FRAMES);
     figures.idleCoreShare = idleShare(rig);
-    while (frames < SCENE_FRAMES) {
+    for (int frame = 0; frames < SCENE_FRAMES; ++frame) {
+        if (frame == 100 * SCENE_FRAMES) {
+            throw std::runtime_error("Chezzaro's reels did not turn");
+        }
         const State state = title().currentState();
         if (isWaitingForSpin(state)) {
             rig.tap(SPIN_BUTTON);
@@ -280,16 +298,13 @@ SceneFigures bonusShow(Rig& rig, const AppSettings& settings) {
     const auto state = [&bench] { return bench.lock()->title().currentState(); };
     rig.frames(TITLE_ENTRY_FRAMES);
     for (int show = 0; show < BONUS_SHOWS; ++show) {
-        while (!isWaitingForSpin(state())) {
-            rig.frame();
-        }
+        frameUntil(
+            rig, [&] { return isWaitingForSpin(state()); }, "Velmorra to wait for a spin");
         rig.tap(SPIN_BUTTON);
-        while (state() != State::SPIN_REELS_RS) {
-            rig.frame();
-        }
-        while (state() == State::SPIN_REELS_RS) {
-            rig.frame();
-        }
+        frameUntil(
+            rig, [&] { return state() == State::SPIN_REELS_RS; }, "Velmorra's reels to turn");
+        frameUntil(
+            rig, [&] { return state() != State::SPIN_REELS_RS; }, "Velmorra's reels to settle");
         // The show plays over the win that the reels have just settled on.
         for (int i = 0; i < BONUS_SHOW_FRAMES; ++i) {
             if (const auto took = rig.frame(&recording)) {
@@ -315,7 +330,10 @@ WindowFigures measureWindow(const fs::path& scratch, Clock::time_point started) 
     // Both loops draw as fast as they can: a wait for the display would make every frame alike.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const Clock::time_point beforeDisplay = Clock::now();
     const VirtualDisplay display;
+    // The game's start is timed without the display that the bench starts for it.
+    started += Clock::now() - beforeDisplay;
     WindowFigures figures;
     figures.isVirtualDisplay = display.isVirtual();
     Rig rig(scratch / "window");
