@@ -80,10 +80,14 @@ purchases=0
 plays=0
 for ((round = 1; round <= rounds + 1; round++)); do
     log=$work/round-$round.log
+    if ! kill -0 "$displayPid" 2>/dev/null; then
+        echo "round $round: the virtual display had gone, and is started anew"
+        startDisplay
+    fi
     startGame "$here/build/bin/quenzy" "$data" "$log"
-    waitFor "the lobby" 20 lobbyShown
-    # Orders that the store took but the game had no time to credit come back now.
+    # Orders that the store took but the game had no time to credit come back now, each with an alert.
     sleep 1.5
+    waitFor "the lobby" 20 lobbyAnswered
     if ((round > 1)); then
         check "$((round - 1))" "$log" || failures=$((failures + 1))
     fi

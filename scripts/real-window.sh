@@ -113,6 +113,25 @@ askToLeaveTitle() {
     return 1
 }
 
+# Taps the first button of an alert, if one is shown: it is green, on the stage's middle column.
+answerAlert() {
+    local y
+    for ((y = 250; y <= 520; y += 6)); do
+        if isGreen 400 "$y"; then
+            tapStage "400 $y"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The lobby, once any alert over it has been answered.
+lobbyAnswered() {
+    lobbyShown && return 0
+    answerAlert && sleep 0.5
+    return 1
+}
+
 logHas() { grep -qF -- "$2" "$1"; }
 
 # tapUntil "<x> <y>" <condition...>: taps there now and then until the condition holds.

@@ -71,40 +71,36 @@ public:
                     .folders = folders_,
                     .seed = 1}) {}
 
-    /// One frame of the game, as `Desktop` runs it. Answers its time if it drew anything, and keeps
-    /// what it drew for the bare loop.
-    std::optional<double> frame(std::vector<BareFrame>* recording = nullptr) {
+    /// One frame of the game, as `Desktop` runs it. With a scene, a frame that drew anything is timed,
+    /// and right after it the bare loop draws the same pictures, so that both meet the same machine.
+    void frame(SceneFigures* scene = nullptr) {
         drainEvents();
         const Clock::time_point start = Clock::now();
         runtime_.tick(FRAME_TIME);
         audioDevice_.update();
         const bool painted = window_.present();
         const double took = millisSince(start);
-        if (!painted) {
-            return std::nullopt;
+        if (!painted || scene == nullptr) {
+            return;
         }
-        if (recording != nullptr) {
-            DrawList list;
-            Stage::getInstance().draw(list);
-            recording->emplace_back(list, viewport());
-        }
-        return took;
+        DrawList list;
+        Stage::getInstance().draw(list);
+        const BareFrame bare(list, viewport());
+        const Clock::time_point bareStart = Clock::now();
+        bare.draw(*window_.renderer());
+        scene->bareFrame += millisSince(bareStart);
+        scene->gameFrame += took;
+        ++scene->frames;
+        pictureBytes_ = std::max(pictureBytes_, bare.pictureBytes());
     }
+
+    /// The most that one frame of a scene has shown.
+    std::size_t pictureBytes() const { return pictureBytes_; }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
             frame();
         }
-    }
-
-    /// The same pictures, drawn by plain SDL calls. Answers the mean time of a frame.
-    double bareLoop(const std::vector<BareFrame>& frames) {
-        const Clock::time_point start = Clock::now();
-        for (const BareFrame& frame : frames) {
-            drainEvents();
-            frame.draw(*window_.renderer());
-        }
-        return millisSince(start) / static_cast<double>(frames.size());
     }
 
     void tap(Vec2 at) {
@@ -143,6 +139,7 @@ private:
     SdlAudioDevice audioDevice_;
     CurlTransport transport_;
     Runtime runtime_;
+    std::size_t pictureBytes_ = 0;
 };
 
 /// One title without the lobby, its files in place, with the outcomes the bench forces.
@@ -209,9 +206,7 @@ bool isWaitingForSpin(State state) {
 
 SceneFigures fireworks(Rig& rig, const AppSettings& settings, WindowFigures& figures,
                        Clock::time_point started) {
-    std::vector<BareFrame> recording;
-    double gameTime = 0;
-    int frames = 0;
+    SceneFigures scene{.scene = "fireworks"};
     for (int salvo = 0; salvo < SALVOS; ++salvo) {
         const App app(settings, {});
         if (salvo == 0) {
@@ -220,13 +215,10 @@ SceneFigures fireworks(Rig& rig, const AppSettings& settings, WindowFigures& fig
         }
         rig.frames(LOBBY_ENTRY_FRAMES);
         for (int i = 0; i < SALVO_FRAMES; ++i) {
-            if (const auto took = rig.frame(&recording)) {
-                gameTime += *took;
-                ++frames;
-            }
+            rig.frame(&scene);
         }
     }
-    return {"fireworks", frames, gameTime / frames, rig.bareLoop(recording)};
+    return scene.averaged();
 }
 
 /// Waits for the player, with the game's own pacing; answers the share of a core that it takes.
@@ -244,9 +236,7 @@ double idleShare(Rig& rig) {
 }
 
 SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures& figures) {
-    std::vector<BareFrame> recording;
-    double gameTime = 0;
-    int frames = 0;
+    SceneFigures scene{.scene = "spinning reels"};
     // The app owns it, and must be the last to let go of it.
     std::weak_ptr<BenchTitle> bench;
     const App app(settings, [&] {
@@ -258,7 +248,7 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
     const auto title = [&bench]() -> GenericStateMachine& { return bench.lock()->title(); };
     rig.frames(TITLE_ENTRY_FRAMES);
     figures.idleCoreShare = idleShare(rig);
-    for (int frame = 0; frames < SCENE_FRAMES; ++frame) {
+    for (int frame = 0; scene.frames < SCENE_FRAMES; ++frame) {
         if (frame == 100 * SCENE_FRAMES) {
             throw std::runtime_error("Chezzaro's reels did not turn");
         }
@@ -266,28 +256,19 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
         if (isWaitingForSpin(state)) {
             rig.tap(SPIN_BUTTON);
         } else if (state == State::SPIN_REELS_RS) {
-            if (const auto took = rig.frame(&recording)) {
-                gameTime += *took;
-                ++frames;
-            }
+            rig.frame(&scene);
         } else {
             rig.frame();
         }
     }
     figures.gameResident = residentMegabytes();
-    std::size_t pictureBytes = 0;
-    for (const BareFrame& frame : recording) {
-        pictureBytes = std::max(pictureBytes, frame.pictureBytes());
-    }
-    figures.bareResident += static_cast<double>(pictureBytes) / 1e6;
-    return {"spinning reels", frames, gameTime / frames, rig.bareLoop(recording)};
+    figures.bareResident += static_cast<double>(rig.pictureBytes()) / 1e6;
+    return scene.averaged();
 }
 
 SceneFigures bonusShow(Rig& rig, const AppSettings& settings) {
     const std::vector<int> stops = bonusStops("velmorra");
-    std::vector<BareFrame> recording;
-    double gameTime = 0;
-    int frames = 0;
+    SceneFigures scene{.scene = "bonus show"};
     double buildTime = 0;
     std::weak_ptr<BenchTitle> bench;
     const App app(settings, [&] {
@@ -307,13 +288,10 @@ SceneFigures bonusShow(Rig& rig, const AppSettings& settings) {
             rig, [&] { return state() != State::SPIN_REELS_RS; }, "Velmorra's reels to settle");
         // The show plays over the win that the reels have just settled on.
         for (int i = 0; i < BONUS_SHOW_FRAMES; ++i) {
-            if (const auto took = rig.frame(&recording)) {
-                gameTime += *took;
-                ++frames;
-            }
+            rig.frame(&scene);
         }
     }
-    return {"bonus show", frames, gameTime / frames, rig.bareLoop(recording)};
+    return scene.averaged();
 }
 
 }  // namespace

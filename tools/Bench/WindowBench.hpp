@@ -11,10 +11,13 @@ namespace quenzy {
 struct SceneFigures {
     std::string scene;
     int frames = 0;
-    /// Means, in milliseconds.
+    /// In milliseconds: summed while the scene plays, then the means.
     double gameFrame = 0;
     double bareFrame = 0;
 
+    SceneFigures averaged() const {
+        return {scene, frames, gameFrame / frames, bareFrame / frames};
+    }
     double ratio() const { return gameFrame / bareFrame; }
 };
 
