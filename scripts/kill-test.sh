@@ -18,7 +18,7 @@ SHOP_ROW_TOP=137
 SHOP_ROW_HEIGHT=53
 
 work=$(mktemp -d)
-trap 'kill "${player-}" 2>/dev/null; stopGame; stopDisplay; echo "kept in $work"' EXIT
+trap 'kill "${player-}" 2>/dev/null || true; stopGame; stopDisplay; echo "kept in $work"' EXIT
 startDisplay
 data=$work/data
 db=$data/documents/data.db

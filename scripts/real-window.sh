@@ -32,7 +32,20 @@ stopDisplay() {
 }
 
 # startGame <program> <data folder> <log file> [flags...]
+# On a busy machine the display now and then turns a new client away; the game is then started again.
 startGame() {
+    local attempt
+    for attempt in 1 2 3; do
+        openGame "$@" && return 0
+        grep -q 'no display' "$3" || break
+        sleep 1
+    done
+    echo "The game opened no window; its log:" >&2
+    cat "$3" >&2
+    return 1
+}
+
+openGame() {
     local program=$1 data=$2 log=$3
     shift 3
     SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" --size 800x600 "$@" >"$log" 2>&1 &
@@ -41,8 +54,7 @@ startGame() {
     local tries=0
     until window=$(xdotool search --name '^Orvalt Quenzy$' 2>/dev/null | head -1) && [[ -n $window ]]; do
         if ! kill -0 "$gamePid" 2>/dev/null || ((++tries > 200)); then
-            echo "The game opened no window; its log:" >&2
-            cat "$log" >&2
+            stopGame
             return 1
         fi
         sleep 0.05
