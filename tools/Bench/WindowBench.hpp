@@ -15,9 +15,7 @@ struct SceneFigures {
     double gameFrame = 0;
     double bareFrame = 0;
 
-    SceneFigures averaged() const {
-        return {scene, frames, gameFrame / frames, bareFrame / frames};
-    }
+    SceneFigures averaged() const { return {scene, frames, gameFrame / frames, bareFrame / frames}; }
     double ratio() const { return gameFrame / bareFrame; }
 };
 
