@@ -38,16 +38,19 @@ Image autoplayPrompt() {
     return image.stroke(window, INK, 8).stroke(window, GOLD, 4);
 }
 
+/// The overlays write from (50, 50) on, so the button keeps within the square above and left of that.
 Image closeButton() {
-    Image image(80, 80);
+    constexpr double SIZE = 50;
+    constexpr Point CENTRE{SIZE / 2, SIZE / 2 - 1};
+    Image image(SIZE, SIZE);
     image.draw(
-        plate(Path::circle({}, 29), {.face = RED, .rimWidth = 4, .gloss = 0.6, .sunken = 0.3}).shadowed(),
-        {40, 39});
-    Image cross(40, 40);
+        plate(Path::circle({}, 21), {.face = RED, .rimWidth = 3, .gloss = 0.6, .sunken = 0.3}).shadowed(),
+        CENTRE);
+    Image cross(30, 30);
     for (const double angle : {-45.0, 45.0}) {
-        cross.fill(Path::rounded({3, 16, 34, 8}, 4).rotated(angle, cross.centre()), PEARL);
+        cross.fill(Path::rounded({2.5, 12, 25, 6}, 3).rotated(angle, cross.centre()), PEARL);
     }
-    return image.draw(cross.outlined(1.5, 0x5A0410).shadowed({1, {0, 1.5}}), {40, 39});
+    return image.draw(cross.outlined(1.2, 0x5A0410).shadowed({1, {0, 1.2}}), CENTRE);
 }
 
 /// The higher the multiplier, the rarer the colour.

@@ -6,6 +6,7 @@
 namespace quenzy::baker {
 namespace {
 
+constexpr int BAR_WIDTH = 800;
 constexpr double WELL_TOP = 9;
 constexpr double WELL_HEIGHT = 66;
 
@@ -121,6 +122,7 @@ Image cards() {
 
 void describeBar(Bakery& bakery, const GameCoreFiles& files) {
     const auto& ui = files.ui;
+    bakery.picture(resource(ui.bar), [] { return segment(BAR_WIDTH); });
     bakery.picture(resource(ui.buttonGears), exitButton);
     bakery.picture(resource(ui.buttonCredit), creditField);
     bakery.picture(resource(ui.buttonLinebet), lineBetField);

@@ -36,8 +36,8 @@ std::vector<File> GameCoreFiles::allPictures() const {
     std::set<File> files;
     files.insert({ui.buttonSpin, ui.buttonWin, ui.buttonBet, ui.buttonLinebet, ui.buttonCredit, ui.coinmeter,
                   ui.slider, ui.winlinemeter, ui.buttonDoubleUp, ui.buttonCollect, ui.maskAutoPlay,
-                  ui.buttonGears, ui.rod, ui.buttonExitApp, ui.buttonMaxBet, ui.autoplayPrompt,
-                  ui.rankBadge});
+                  ui.buttonGears, ui.rod, ui.buttonExitApp, ui.buttonMaxBet, ui.autoplayPrompt, ui.rankBadge,
+                  ui.bar});
     files.insert({resourceLoader.downloadWindow, resourceLoader.buttonCancel, resourceLoader.p1,
                   resourceLoader.p2, resourceLoader.p3, resourceLoader.p4, resourceLoader.p5,
                   resourceLoader.p6, resourceLoader.p7, resourceLoader.p8, resourceLoader.p9});

@@ -44,6 +44,8 @@ struct GameCoreFiles {
         File buttonMaxBet = picture("GameCore", "maxbet");
         File autoplayPrompt = picture("GameCore", "autoplay");
         File rankBadge = picture("GameCore", "triangle");
+        /// The bare bar under the controls, which shows through where they are dimmed.
+        File bar = picture("GameCore", "bar");
     } ui;
 
     struct {

@@ -13,6 +13,7 @@
 
 #include "Bench/AutoplayBench.hpp"
 #include "Bench/PricingBench.hpp"
+#include "Bench/VerifyBench.hpp"
 #include "Bench/WindowBench.hpp"
 
 namespace {
@@ -74,13 +75,19 @@ Collector pricing(char** argv) {
     int benchmarkArgc = 1;
     benchmark::Initialize(&benchmarkArgc, argv);
     registerPricingBenchmarks();
+    registerVerifyBenchmarks();
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
     return collector;
 }
 
-void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, double pricingPerSecond) {
+/// A title that is already complete opens after this check alone.
+double verifyMilliseconds(const Collector& collector) {
+    return 1000 / collector.slowest("verify/");
+}
+
+void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, const Collector& collector) {
     std::string scenes;
     for (const SceneFigures& scene : window.scenes) {
         scenes += fmt::format("{}\"{}\": {{\"game_ms\": {:.3f}, \"bare_ms\": {:.3f}, \"ratio\": {:.3f}}}",
@@ -89,13 +96,15 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, dou
     }
     fmt::print(
         "{{\"frame_ratio\": {:.3f}, \"pricing_per_second\": {:.0f}, \"simulation_speed\": {:.0f}, "
+        "\"verify_ms\": {:.2f}, "
         "\"autoplay_frame_p999_ms\": {:.3f}, \"autoplay_frame_worst_ms\": {:.3f}, \"autoplay_spins\": {}, "
         "\"first_frame_ms\": {:.1f}, \"title_build_ms\": {:.1f}, \"idle_core_share\": {:.4f}, "
         "\"resident_above_bare_mb\": {:.1f}, \"resident_growth_mb\": {:.1f}, \"renderer\": \"{}\", "
         "\"scenes\": {{{}}}}}\n",
-        window.frameRatio(), pricingPerSecond, autoplay.simulationSpeed, autoplay.frameP999,
-        autoplay.frameWorst, autoplay.spins, window.firstFrame, window.titleBuild, window.idleCoreShare,
-        window.gameResident - window.bareResident, autoplay.residentGrowth(), window.renderer, scenes);
+        window.frameRatio(), collector.slowest("pricing/"), autoplay.simulationSpeed,
+        verifyMilliseconds(collector), autoplay.frameP999, autoplay.frameWorst, autoplay.spins,
+        window.firstFrame, window.titleBuild, window.idleCoreShare, window.gameResident - window.bareResident,
+        autoplay.residentGrowth(), window.renderer, scenes);
 }
 
 void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const Collector& collector) {
@@ -125,12 +134,16 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("resident_growth_mb", fmt::format("{:.1f}", autoplay.residentGrowth()),
          fmt::format("from {:.1f} MB after the first minute",
                      autoplay.resident.size() > 1 ? autoplay.resident[1] : 0));
-    fmt::print("\nPricing:\n");
+    fmt::print("\nPricing and verification:\n");
     for (const auto& [name, value] : collector.perSecond()) {
-        line(name, fmt::format("{:.0f}", value), "spins a second");
+        if (name.starts_with("pricing/")) {
+            line(name, fmt::format("{:.0f}", value), "spins a second");
+        }
     }
     line("pricing_per_second", fmt::format("{:.0f}", collector.slowest("pricing/")),
          "spins of 25 lines a second, the slowest title");
+    line("verify_ms", fmt::format("{:.2f}", verifyMilliseconds(collector)),
+         "to verify a complete title, the slowest one");
 }
 
 }  // namespace
@@ -155,7 +168,7 @@ int main(int argc, char** argv) {
         dup2(figuresOut, STDOUT_FILENO);
         close(figuresOut);
         if (json) {
-            printJson(window, autoplay, collector.slowest("pricing/"));
+            printJson(window, autoplay, collector);
         } else {
             printTable(window, autoplay, collector);
         }

@@ -37,8 +37,11 @@ Rect tapAreaWithin(const Rect& veil) {
     return {veil.x + 20, veil.y + 20, veil.width - 40, veil.height - 120};
 }
 
-std::shared_ptr<Group> newBar(Group& parent, float height) {
+/// The controls tile the bar's length, each drawn on its own length of bar. Beneath them lies the bare
+/// bar, so that a dimmed control fades its plate and keeps the rail unbroken.
+std::shared_ptr<Group> newBar(Group& parent, const GameCoreFiles& files, float height) {
     parent.make<Rectangle>(Rect{0, BarControl::TOP, Stage::WIDTH, height}, BLACK);
+    MemoryManager::newImage(parent, files.ui.bar, {0, BarControl::TOP});
     return parent.make<Group>();
 }
 
@@ -66,7 +69,7 @@ GamePanel::GamePanel(const GameCoreFiles& files, VerticalScroll& page, const Ree
       veil_(std::make_shared<Rectangle>(veilOver(reels), BLACK)),
       reelTapArea_(std::make_shared<Rectangle>(tapAreaWithin(veilOver(reels)))),
       selector_(*root_, files),
-      bar_(newBar(*root_, manner.barHeight)),
+      bar_(newBar(*root_, files, manner.barHeight)),
       overlay_(root_->make<Group>()),
       rankBadge_(*root_, files.ui.rankBadge),
       exitControl_(addControl(files.ui.buttonGears, EXIT_X, {DIM::SPIN, DIM::BET, DIM::BONUS_GAME})),

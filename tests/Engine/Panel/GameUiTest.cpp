@@ -96,6 +96,21 @@ TEST_F(GameUiTest, AButtonThatIsDimmedWhileHeldComesUpDimmed) {
     EXPECT_FLOAT_EQ(exit.alpha(), 0.4F);
 }
 
+TEST_F(GameUiTest, DimmedControlsLeaveTheRailOfTheBarUnbroken) {
+    panel->dimButtons(DIM::SPIN);
+    platform.advance(300ms);
+    const Snapshot frame = platform.render();
+    constexpr int RAIL_Y = 521;
+    const Color lit = frame.at(static_cast<int>(TOTAL_BET.x), RAIL_Y);
+    // Blending rounds, so a channel may differ by one.
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    for (const Vec2 dimmed : {EXIT, BET}) {
+        const Color seen = frame.at(static_cast<int>(dimmed.x), RAIL_Y);
+        EXPECT_TRUE(near(seen.red, lit.red) && near(seen.green, lit.green) && near(seen.blue, lit.blue))
+            << "above the control at x " << dimmed.x;
+    }
+}
+
 TEST_F(GameUiTest, TapsAndSpinsInQuickSuccessionCountOnce) {
     for (int twice = 0; twice < 2; ++twice) {
         platform.tap(REELS);
