@@ -16,5 +16,6 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET librsvg-2.0 cairo harfbuzz)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(Deflate REQUIRED IMPORTED_TARGET libdeflate)
 
 find_library(LAME_LIBRARY mp3lame REQUIRED)

@@ -113,6 +113,37 @@ TEST_F(RedeemVoucherScreenTest, AnEmptyFieldSendsNothingAndFailuresShowInRed) {
     EXPECT_EQ(meters().getCredits(), 10'000);
 }
 
+TEST_F(RedeemVoucherScreenTest, ALongReasonStaysOnThePlateAboveTheRedeemButton) {
+    std::string reason;
+    for (int sentence = 0; sentence < 12; ++sentence) {
+        reason += "This voucher belongs to a promotion that has ended, please ask the support team. ";
+    }
+    platform.network().reply("redeem_voucher.php", R"({"success":false,"reason":")" + reason + R"("})");
+    openForm();
+    platform.type("OLD");
+    redeem();
+    EXPECT_EQ(result()->text(), reason);
+    EXPECT_EQ(result()->style().color, RED);
+    const Rect redeemButton = platform.findPicture(files.infoScreen.buttonRedeemVoucher)->stageBounds();
+    const Rect shown = result()->stageBounds();
+    EXPECT_LT(shown.bottom(), redeemButton.y);
+    EXPECT_GT(shown.y, platform.findText("Voucher Code: ")->stageBounds().bottom());
+}
+
+TEST_F(RedeemVoucherScreenTest, AFailedBookingRaisesBooksNothingAndFreesTheForm) {
+    platform.network().reply("redeem_voucher.php", R"({"success":true,"credits":500,"collect_bonus":9000})");
+    openForm();
+    refuseWrites("tbl_meter", "NEW.meter = 'COLLECT_BONUS'");
+    platform.type("GIFT");
+    redeem();
+    EXPECT_THAT(uncaughtError, testing::HasSubstr("GameDB:"));
+    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_THAT(redeemed, IsEmpty());
+    EXPECT_FALSE(platform.showsActivityIndicator());
+    goBack();
+    EXPECT_FALSE(platform.showsText("Redeem Credits Voucher"));
+}
+
 TEST_F(RedeemVoucherScreenTest, AReplyAfterTheFormHasGoneIsStillBookedOnce) {
     platform.network().reply("redeem_voucher.php", R"({"success":true,"credits":300})");
     platform.network().setLatency(3s);

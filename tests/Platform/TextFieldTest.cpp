@@ -56,6 +56,27 @@ TEST_F(TextFieldTest, EditingKeysMoveByWholeCharacters) {
     EXPECT_EQ(field->text(), "a\u00DF\u20ACz");
 }
 
+TEST_F(TextFieldTest, ALongTextSlidesOnlyAsFarAsTheCaretLeavesTheField) {
+    const auto field = addField();
+    field->focus();
+    const std::string typed(40, 'W');
+    platform.type(typed);
+    const auto line = platform.findText(typed);
+    const float atEnd = line->stageBounds().x;
+    EXPECT_LT(atEnd, 100);  // slid left, past the field's own edge
+
+    platform.pressKey(Key::left);
+    platform.pressKey(Key::left);
+    EXPECT_FLOAT_EQ(line->stageBounds().x, atEnd);
+    platform.pressKey(Key::home);
+    const float atStart = line->stageBounds().x;
+    EXPECT_GT(atStart, 100);
+    platform.pressKey(Key::right);
+    EXPECT_FLOAT_EQ(line->stageBounds().x, atStart);
+    platform.pressKey(Key::end);
+    EXPECT_FLOAT_EQ(line->stageBounds().x, atEnd);
+}
+
 TEST_F(TextFieldTest, PastedTextLosesWhatNoKeyboardTypesAndStopsAtTheLimit) {
     const auto field = addField(6);
     field->focus();

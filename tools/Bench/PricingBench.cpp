@@ -28,6 +28,7 @@ void priceSpins(benchmark::State& state, std::string_view key) {
     const TitleRules rules = titleData(key).makeRules();
     SeededDice dice;
     std::vector<Finals> windows;
+    windows.reserve(WINDOWS);
     for (int i = 0; i < WINDOWS; ++i) {
         windows.push_back(rules.reelLogic->getRegularFinals(dice));
     }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -6,11 +8,19 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
+#include "Bench/AutoplayBench.hpp"
 #include "Bench/PricingBench.hpp"
 #include "Bench/VerifyBench.hpp"
+#include "Bench/WindowBench.hpp"
 
 namespace {
+
+using namespace quenzy;
+
+constexpr std::chrono::minutes AUTOPLAY_TIME{60};
 
 /// Keeps the items per second of every benchmark, and prints nothing itself.
 class Collector final : public benchmark::BenchmarkReporter {
@@ -42,36 +52,129 @@ private:
     std::map<std::string, double> perSecond_;
 };
 
+/// A folder of its own for the run's data, removed afterwards.
+class Scratch {
+public:
+    Scratch() : path_(std::filesystem::temp_directory_path() / fmt::format("quenzy-bench-{}", getpid())) {
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+Collector pricing(char** argv) {
+    int benchmarkArgc = 1;
+    benchmark::Initialize(&benchmarkArgc, argv);
+    registerPricingBenchmarks();
+    registerVerifyBenchmarks();
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    return collector;
+}
+
+/// A title that is already complete opens after this check alone.
+double verifyMilliseconds(const Collector& collector) {
+    return 1000 / collector.slowest("verify/");
+}
+
+void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, const Collector& collector) {
+    std::string scenes;
+    for (const SceneFigures& scene : window.scenes) {
+        scenes += fmt::format("{}\"{}\": {{\"game_ms\": {:.3f}, \"bare_ms\": {:.3f}, \"ratio\": {:.3f}}}",
+                              scenes.empty() ? "" : ", ", scene.scene, scene.gameFrame, scene.bareFrame,
+                              scene.ratio());
+    }
+    fmt::print(
+        "{{\"frame_ratio\": {:.3f}, \"pricing_per_second\": {:.0f}, \"simulation_speed\": {:.0f}, "
+        "\"verify_ms\": {:.2f}, "
+        "\"autoplay_frame_p999_ms\": {:.3f}, \"autoplay_frame_worst_ms\": {:.3f}, \"autoplay_spins\": {}, "
+        "\"first_frame_ms\": {:.1f}, \"title_build_ms\": {:.1f}, \"idle_core_share\": {:.4f}, "
+        "\"resident_above_bare_mb\": {:.1f}, \"resident_growth_mb\": {:.1f}, \"renderer\": \"{}\", "
+        "\"scenes\": {{{}}}}}\n",
+        window.frameRatio(), collector.slowest("pricing/"), autoplay.simulationSpeed,
+        verifyMilliseconds(collector), autoplay.frameP999, autoplay.frameWorst, autoplay.spins,
+        window.firstFrame, window.titleBuild, window.idleCoreShare, window.gameResident - window.bareResident,
+        autoplay.residentGrowth(), window.renderer, scenes);
+}
+
+void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const Collector& collector) {
+    const auto line = [](std::string_view name, const std::string& value, std::string_view what) {
+        fmt::print("{:<26} {:>12}  {}\n", name, value, what);
+    };
+    fmt::print("In a real window ({} renderer{}):\n", window.renderer,
+               window.isVirtualDisplay ? ", on a virtual display" : "");
+    for (const SceneFigures& scene : window.scenes) {
+        line(scene.scene, fmt::format("{:.3f}", scene.ratio()),
+             fmt::format("a frame of the game {:.3f} ms, of the bare loop {:.3f} ms, over {} frames",
+                         scene.gameFrame, scene.bareFrame, scene.frames));
+    }
+    line("frame_ratio", fmt::format("{:.3f}", window.frameRatio()), "the worst of these");
+    line("first_frame_ms", fmt::format("{:.1f}", window.firstFrame), "from the program's start");
+    line("title_build_ms", fmt::format("{:.1f}", window.titleBuild), "Chezzaro, its files in place");
+    line("idle_core_share", fmt::format("{:.2f} %", window.idleCoreShare * 100),
+         "a title waiting for a spin");
+    line("resident_above_bare_mb", fmt::format("{:.1f}", window.gameResident - window.bareResident),
+         fmt::format("the game {:.1f} MB, the bare loop with the same pictures {:.1f} MB",
+                     window.gameResident, window.bareResident));
+    fmt::print("\nIn {} minutes of autoplay on the headless back end ({} spins):\n",
+               autoplay.gameTime.count(), autoplay.spins);
+    line("simulation_speed", fmt::format("{:.0f}", autoplay.simulationSpeed), "game time per wall time");
+    line("autoplay_frame_p999_ms", fmt::format("{:.3f}", autoplay.frameP999),
+         fmt::format("the game's own work; the worst frame {:.3f} ms", autoplay.frameWorst));
+    line("resident_growth_mb", fmt::format("{:.1f}", autoplay.residentGrowth()),
+         fmt::format("from {:.1f} MB after the first minute",
+                     autoplay.resident.size() > 1 ? autoplay.resident[1] : 0));
+    fmt::print("\nPricing and verification:\n");
+    for (const auto& [name, value] : collector.perSecond()) {
+        if (name.starts_with("pricing/")) {
+            line(name, fmt::format("{:.0f}", value), "spins a second");
+        }
+    }
+    line("pricing_per_second", fmt::format("{:.0f}", collector.slowest("pricing/")),
+         "spins of 25 lines a second, the slowest title");
+    line("verify_ms", fmt::format("{:.2f}", verifyMilliseconds(collector)),
+         "to verify a complete title, the slowest one");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     const bool json = argc == 2 && std::string_view(argv[1]) == "--json";
     if (argc > 2 || (argc == 2 && !json)) {
         std::cerr << "usage: quenzy-bench [--json]\n";
         return 2;
     }
-    int benchmarkArgc = 1;
-    benchmark::Initialize(&benchmarkArgc, argv);
-    quenzy::registerPricingBenchmarks();
-    quenzy::registerVerifyBenchmarks();
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    const double pricing = collector.slowest("pricing/");
-    // A title that is already complete opens after this check alone.
-    const double verifyMs = 1000 / collector.slowest("verify/");
-    if (json) {
-        std::cout << fmt::format("{{\"pricing_per_second\": {:.0f}, \"verify_ms\": {:.2f}}}\n", pricing,
-                                 verifyMs);
-        return 0;
+    try {
+        const Scratch scratch;
+        // What the game writes to the console goes to the error stream, so that the figures stand alone.
+        std::fflush(stdout);
+        const int figuresOut = dup(STDOUT_FILENO);
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        const WindowFigures window = measureWindow(scratch.path(), started);
+        const AutoplayFigures autoplay = measureAutoplay(AUTOPLAY_TIME);
+        const Collector collector = pricing(argv);
+        std::fflush(stdout);
+        dup2(figuresOut, STDOUT_FILENO);
+        close(figuresOut);
+        if (json) {
+            printJson(window, autoplay, collector);
+        } else {
+            printTable(window, autoplay, collector);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quenzy-bench: {}\n", error.what());
+        return 1;
     }
-    for (const auto& [name, value] : collector.perSecond()) {
-        std::cout << fmt::format("{:<24} {:>14.0f} per second\n", name, value);
-    }
-    std::cout << fmt::format("{:<24} {:>14.0f} spins of 25 lines a second, the slowest title\n",
-                             "pricing_per_second", pricing);
-    std::cout << fmt::format("{:<24} {:>14.2f} ms to verify a complete title, the slowest one\n", "verify_ms",
-                             verifyMs);
     return 0;
 }

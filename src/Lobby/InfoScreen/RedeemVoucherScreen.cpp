@@ -19,7 +19,9 @@ constexpr float FIELD_HEIGHT = 40;
 constexpr float EXPLANATION_Y = 240;
 constexpr float RESULT_GAP = 24;
 constexpr float BOTTOM_MARGIN = 20;
+constexpr float PANEL_PADDING = 16;
 constexpr float TEXT_SIZE = 20;
+constexpr float SMALLEST_RESULT_SIZE = 12;
 constexpr Color SUCCESS{0, 255, 0};
 constexpr Color FAILURE{255, 0, 0};
 constexpr Color GOLD_INK{255, 217, 90};
@@ -82,9 +84,10 @@ void RedeemVoucherScreen::build(const GameCoreFiles& gameCoreRes) {
     overlay.addButton(*redeem, Button{.onClick = [this] { startRedeemVoucher(); }, .clicksOnCancel = true});
 
     const float resultTop = explanation->bounds().bottom() + RESULT_GAP;
+    form_->resultArea = {LEFT_MARGIN, resultTop, textWidth, PANEL.bottom() - PANEL_PADDING - resultTop};
     form_->textResult =
         group.make<Text>("", TextStyle{.font = Font::System, .size = TEXT_SIZE, .wrapWidth = textWidth},
-                         Vec2{LEFT_MARGIN, resultTop});
+                         form_->resultArea.topLeft());
 }
 
 void RedeemVoucherScreen::startRedeemVoucher() {
@@ -104,13 +107,32 @@ void RedeemVoucherScreen::startRedeemVoucher() {
 }
 
 void RedeemVoucherScreen::setSuccessResult(const std::string& text) {
-    form_->textResult->setText(text);
-    form_->textResult->setColor(SUCCESS);
+    showResult(text, SUCCESS);
 }
 
 void RedeemVoucherScreen::setErrorResult(const std::string& text) {
-    form_->textResult->setText(text);
-    form_->textResult->setColor(FAILURE);
+    showResult(text, FAILURE);
+}
+
+/// A long reason from the server is set in smaller type until it fits on the plate, above the Redeem button.
+void RedeemVoucherScreen::showResult(const std::string& text, Color color) {
+    const Rect& area = form_->resultArea;
+    Group& group = form_->overlay.group();
+    form_->textResult->removeSelf();
+    float size = TEXT_SIZE;
+    std::shared_ptr<Text> result;
+    do {
+        result = std::make_shared<Text>(
+            text, TextStyle{.font = Font::System, .size = size, .color = color, .wrapWidth = area.width},
+            area.topLeft());
+        size -= 1;
+    } while (result->height() > area.height && size >= SMALLEST_RESULT_SIZE);
+    if (result->height() > area.height) {
+        result->setScale(area.height / result->height());
+        result->place(Anchor::TOP_LEFT, area.topLeft());
+    }
+    group.add(result);
+    form_->textResult = result;
 }
 
 }  // namespace quenzy

@@ -32,9 +32,12 @@ private:
         Overlay overlay;
         std::shared_ptr<TextField> txtVoucherCode;
         std::shared_ptr<Text> textResult;
+        /// Where the result may stand: below the explanation, on the plate.
+        Rect resultArea;
     };
 
     void build(const GameCoreFiles& gameCoreRes);
+    void showResult(const std::string& text, Color color);
 
     std::optional<Form> form_;
     /// Dies with the form, which hears no reply after that.

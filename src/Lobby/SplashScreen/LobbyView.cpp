@@ -85,7 +85,7 @@ Sequence LobbyView::slideOut() {
 
 Sequence LobbyView::slideTo(float x, float alpha) {
     slide_.cancel();
-    const Sequence slide = scope_.tween(group_, {.x = x, .alpha = alpha}, SLIDE_TIME, Easing::InOutExpo);
+    Sequence slide = scope_.tween(group_, {.x = x, .alpha = alpha}, SLIDE_TIME, Easing::InOutExpo);
     slide_ = slide;
     return slide;
 }

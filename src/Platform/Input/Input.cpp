@@ -79,7 +79,7 @@ void Input::begin(const Touch& touch) {
     fingers_[touch.id] = finger;
 }
 
-void Input::follow(const Touch& touch, Finger finger) {
+void Input::follow(const Touch& touch, const Finger& finger) {
     // The tap is for what the player saw, not for what the end of the touch brings up.
     const bool taps = touch.phase == TouchPhase::ended && finger.mayTap && finger.beganModal == isModal();
     const Hits tapped = taps ? hitsAt(touch.position) : Hits{};

@@ -50,7 +50,7 @@ private:
     };
 
     void begin(const Touch& touch);
-    void follow(const Touch& touch, Finger finger);
+    void follow(const Touch& touch, const Finger& finger);
     static Hits hitsAt(Vec2 position);
     static bool isModal();
 

@@ -13,6 +13,8 @@ struct FileRef {
     FileRef(std::string_view fileName, Folder in = Folder::Resources) : FileRef(std::string(fileName), in) {}
     FileRef(const char* fileName, Folder in = Folder::Resources) : FileRef(std::string(fileName), in) {}
 
+    // clang-tidy 14 takes the literal 0 inside a defaulted <=> for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend auto operator<=>(const FileRef&, const FileRef&) = default;
 
     std::string name;

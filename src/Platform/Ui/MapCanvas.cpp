@@ -31,7 +31,7 @@ void MapCanvas::paintSea() {
         const float share = static_cast<float>(y) / static_cast<float>(height_);
         const Color sea{mix(SEA_TOP.red, SEA_BOTTOM.red, share), mix(SEA_TOP.green, SEA_BOTTOM.green, share),
                         mix(SEA_TOP.blue, SEA_BOTTOM.blue, share)};
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y * width_), width_, sea);
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, width_, sea);
     }
 }
 
@@ -114,7 +114,7 @@ void MapCanvas::blend(int x, int y, Color color, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) {
         return;
     }
-    Color& pixel = pixels_[static_cast<std::size_t>(y * width_ + x)];
+    Color& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
     const float share = std::min(coverage, 1.0F);
     pixel = {mix(pixel.red, color.red, share), mix(pixel.green, color.green, share),
              mix(pixel.blue, color.blue, share)};

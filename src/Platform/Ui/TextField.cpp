@@ -92,7 +92,7 @@ TextField::~TextField() {
     }
 }
 
-void TextField::setText(std::string text) {
+void TextField::setText(std::string_view text) {
     text_ = cutTo(typeable(text), options_.maxBytes);
     caret_ = text_.size();
     refresh();
@@ -165,16 +165,19 @@ void TextField::insert(std::string_view typed) {
     refresh();
 }
 
-/// Keeps the caret in sight: the text slides left once it is wider than the field.
+/// Keeps the caret in sight: the text stays where it is while the caret moves within the field, and
+/// slides only as far as the caret would leave it.
 void TextField::refresh() {
     line_->setText(text_);
     const float height = options_.area.height;
-    const float caretX =
-        Textures::getInstance().measureLine(text_.substr(0, caret_), Font::System, options_.fontSize);
-    const float room = options_.area.width - 2 * PADDING - CARET_WIDTH;
-    const float shift = std::max(0.0F, caretX - room);
-    line_->place(Anchor::CENTRE_LEFT, {PADDING - shift, height / 2});
-    caretMark_->place(Anchor::CENTRE_LEFT, {PADDING - shift + caretX, height / 2});
+    const Textures& textures = Textures::getInstance();
+    const float caretX = textures.measureLine(text_.substr(0, caret_), Font::System, options_.fontSize);
+    const float textWidth = textures.measureLine(text_, Font::System, options_.fontSize);
+    const float room = std::max(0.0F, options_.area.width - 2 * PADDING - CARET_WIDTH);
+    shift_ = std::clamp(shift_, caretX - room, caretX);
+    shift_ = std::clamp(shift_, 0.0F, std::max(0.0F, textWidth - room));
+    line_->place(Anchor::CENTRE_LEFT, {PADDING - shift_, height / 2});
+    caretMark_->place(Anchor::CENTRE_LEFT, {PADDING - shift_ + caretX, height / 2});
     caretMark_->setVisible(hasFocus_);
     plate_->setFill(hasFocus_ ? RIM : RIM.faded(0.6F));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Platform/Core/Scope.hpp"
 #include "Platform/Scene/Group.hpp"
@@ -27,7 +28,7 @@ public:
     TextField& operator=(const TextField&) = delete;
 
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(std::string_view text);
     /// The byte offset of the caret.
     std::size_t caret() const { return caret_; }
 
@@ -48,6 +49,8 @@ private:
     std::shared_ptr<Rectangle> caretMark_;
     std::string text_;
     std::size_t caret_ = 0;
+    /// How far the text has slid left to keep the caret in sight.
+    float shift_ = 0;
     bool hasFocus_ = false;
     Scope scope_;
     /// Only while the field has the keyboard.

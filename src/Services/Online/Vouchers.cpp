@@ -50,8 +50,9 @@ void Vouchers::redeem(const std::string& code, OnOutcome onOutcome) {
                                {"voucher_code", urlEscape(code)}});
     Http::getInstance().send(
         request, scope_.bind([this, code, onOutcome = std::move(onOutcome)](const HttpReply& reply) {
-            takeReply(reply, code, onOutcome);
+            // First, so that a booking that fails does not leave the indicator holding the input.
             scope_.after(INDICATOR_LINGER, [] { Dialogs::getInstance().setActivityIndicator(false); });
+            takeReply(reply, code, onOutcome);
         }));
     Dialogs::getInstance().setActivityIndicator(true);
 }

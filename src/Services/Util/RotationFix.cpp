@@ -54,7 +54,7 @@ void RotationFix::flipTo(Orientation target) {
 
 Sequence RotationFix::turnTo(Orientation target) {
     rotateTransition_.cancel();
-    const Sequence turn =
+    Sequence turn =
         scope_.tween(Stage::root(), {.rotation = restingAngle(target)}, rotationTime_, Easing::InOutQuad);
     rotateTransition_ = turn;
     return turn;

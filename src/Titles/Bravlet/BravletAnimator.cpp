@@ -17,7 +17,7 @@ using Id = AnimatorMessage::Id;
 constexpr Millis FIRST_LINE_DELAY = 500ms;
 
 std::shared_ptr<Group> newLight(const SymbolSet& symbols, const BravletLinePlace& place) {
-    const auto light = std::make_shared<Group>();
+    auto light = std::make_shared<Group>();
     const auto add = [&](std::string_view key, BravletLinePlace::Corner corner) {
         return MemoryManager::newImage(*light, {symbols.gameGraphics.image(key), folderOf(symbols)},
                                        {corner.x, corner.y});

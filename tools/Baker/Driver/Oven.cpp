@@ -87,7 +87,7 @@ bool Oven::isFresh(const std::string& output, const std::string& print) {
 void Oven::saveLedger() const {
     std::string text;
     for (const auto& [output, print] : fingerprints_) {
-        text += print + "  " + output + "\n";
+        text.append(print).append("  ").append(output).append("\n");
     }
     writeFile(ledger_, text);
 }

@@ -102,7 +102,7 @@ void writeDigestList(const fs::path& folder) {
     }
     std::string list;
     for (const auto& [name, digest] : digests) {
-        list += digest + "  " + name + "\n";
+        list.append(digest).append("  ").append(name).append("\n");
     }
     writeFile(folder / resource("digests.sha1").path, list);
 }

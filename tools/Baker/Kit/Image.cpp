@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Baker/Kit/Cairo.hpp"
+#include "Baker/Kit/Png.hpp"
 
 namespace quenzy::baker {
 
@@ -199,17 +200,7 @@ std::string Image::png() const {
     }
     std::vector<std::uint32_t> half(pixels_.size() / 4);
     halve(*this, half);
-    std::string bytes;
-    const auto append = [](void* target, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(target)->append(data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    const cairo_status_t status =
-        cairo_surface_write_to_png_stream(surfaceOf(half, width_, height_).get(), append, &bytes);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(cairo_status_to_string(status));
-    }
-    return bytes;
+    return encodePng(half, width_, height_);
 }
 
 }  // namespace quenzy::baker

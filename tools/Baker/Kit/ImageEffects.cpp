@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Baker/Kit/Image.hpp"
 #include "Baker/Kit/Plane.hpp"
 
@@ -11,7 +13,7 @@ constexpr double BLUR_REACH = 2.6;
 std::uint32_t pack(Color color) {
     const double alpha = std::clamp(color.alpha, 0.0, 1.0);
     const auto byte = [&](double value) {
-        return static_cast<std::uint32_t>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5);
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255));
     };
     return byte(1) << 24 | byte(color.red) << 16 | byte(color.green) << 8 | byte(color.blue);
 }

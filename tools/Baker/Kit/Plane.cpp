@@ -1,5 +1,6 @@
 #include "Baker/Kit/Plane.hpp"
 
+#include <cmath>
 #include <limits>
 
 namespace quenzy::baker {
@@ -9,7 +10,7 @@ namespace {
 constexpr float FAR = 1e9F;
 
 std::uint32_t byteOf(float value) {
-    return static_cast<std::uint32_t>(static_cast<int>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F));
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
 }
 
 /// Gives each place the least of (cost + squared distance) over the line: the lower envelope of

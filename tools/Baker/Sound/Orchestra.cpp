@@ -27,6 +27,8 @@ struct Event {
     int key;
     int amount;
 
+    // clang-tidy 14 takes the literal 0 inside a defaulted <=> for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const Event&) const = default;
 };
 

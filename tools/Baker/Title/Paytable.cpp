@@ -130,6 +130,7 @@ std::vector<PayBlock> payBlocks(const Title& title) {
 void drawPaytable(Image& page, const Title& title, const PaytableLook& look) {
     const std::vector<PayBlock> blocks = payBlocks(title);
     std::vector<BlockPlace> places;
+    places.reserve(blocks.size());
     for (const PayBlock& block : blocks) {
         places.push_back(placeOf(title, block, look));
     }
