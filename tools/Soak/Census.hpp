@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace quenzy::soak {
+
+/// What a trip into a title could leave behind, by kind: texture memory, listeners, timers, objects
+/// on the stage. The lobby at rest must be back at the same figures after each trip.
+using Census = std::map<std::string, std::size_t>;
+
+Census takeCensus();
+
+/// The kinds whose figures differ, each with both figures; empty if none.
+std::string differences(const Census& before, const Census& after);
+
+}  // namespace quenzy::soak

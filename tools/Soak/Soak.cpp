@@ -1,0 +1,578 @@
+#include "Soak/Soak.hpp"
+
+#include <fmt/format.h>
+
+#include "App/App.hpp"
+#include "Engine/GameCore/GameUi.hpp"
+#include "Lobby/LoadScreen/LoadScreen.hpp"
+#include "Lobby/SplashScreen/SplashScreen.hpp"
+#include "Services/GameCoreFiles.hpp"
+#include "Services/Online/Vouchers.hpp"
+#include "Soak/BonusDraws.hpp"
+#include "Soak/SoakNetwork.hpp"
+#include "Soak/StateNames.hpp"
+#include "Support/Headless/Headless.hpp"
+#include "Titles/Data/TitleData.hpp"
+#include "Titles/TitleList.hpp"
+
+namespace quenzy::soak {
+namespace {
+
+/// From any state, sensible input must bring the app to rest within this much game time. The longest
+/// honest way there is a bonus with many feature games.
+constexpr Millis RECOVERY_BOUND = 10min;
+constexpr std::chrono::seconds COLLECT_PERIOD = std::chrono::hours(4);
+constexpr Vec2 MIDDLE_OF_REELS{400, 330};
+constexpr int MOST_FINDINGS = 10;
+constexpr int TRIGGERS_PER_TITLE = 4;
+constexpr int TRIGGER_SEARCH = 400'000;
+constexpr double MILLIS_PER_MINUTE = 60'000;
+constexpr std::string_view QUIT_TITLE = "Quit Orvalt Quenzy";
+
+/// The buttons that a careful player takes to leave an alert without leaving anything else.
+constexpr std::array<std::string_view, 4> SENSIBLE_ANSWERS{"Cancel", "OK", "Close", "No"};
+
+template <typename... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+std::vector<std::vector<int>> findTriggers(const TitleRules& rules, std::mt19937_64& random) {
+    std::vector<std::vector<int>> triggers;
+    if (!rules.bonusLogic) {
+        return triggers;
+    }
+    const ReelStrips& strips = rules.reelLogic->regularReels();
+    std::vector<int> stops(static_cast<std::size_t>(strips.numberOfReels()));
+    for (int attempt = 0; attempt < TRIGGER_SEARCH && triggers.size() < TRIGGERS_PER_TITLE; ++attempt) {
+        for (int reel = 1; reel <= strips.numberOfReels(); ++reel) {
+            numbered(stops, reel) = 1 + static_cast<int>(random() % static_cast<unsigned>(strips.length(reel)));
+        }
+        const GameResult result = rules.evaluationLogic->getGameResult(rules.betting.winlines,
+                                                                      rules.betting.linebet, strips.finalsAt(stops));
+        if (result.bonusTrigger) {
+            triggers.push_back(stops);
+        }
+    }
+    return triggers;
+}
+
+}  // namespace
+
+/// A title as the soak prices it: from tables of its own, not those of the running title.
+struct Soak::Title {
+    std::string key;
+    TitleRules rules;
+    std::vector<std::vector<int>> triggers;
+};
+
+/// One life of the app: the platform, and the app on it.
+struct Soak::Session {
+    Session(std::uint64_t seed, const std::filesystem::path& data, std::int64_t wallSeconds)
+        : platform({.seed = seed, .dataDir = data}), network(platform.network()) {
+        platform.device().setWallSeconds(wallSeconds);
+    }
+
+    test::Headless platform;
+    BonusDraws draws;
+    SoakNetwork network;
+    const GameCoreFiles files;
+    LoadScreen* loadScreen = nullptr;
+    std::optional<App> app;
+    std::int64_t startSeconds = 0;
+    std::int64_t skippedSeconds = 0;
+    Scope scope;
+};
+
+std::string SoakReport::summary(std::uint64_t seed) const {
+    return fmt::format(
+        "quenzy-soak seed {}: {:.1f} min of game time, {} spins, {} feature spins, {} bonuses, {} gambles, {} "
+        "trips into {} titles, {} restarts, {} quiet checks, {} states reached: {}",
+        seed, gameMinutes, spins, featureSpins, bonuses, gambles, trips, titlesEntered.size(), restarts,
+        quietChecks, statesReached.size(), passed() ? "passed" : fmt::format("FAILED ({})", findings.size()));
+}
+
+Soak::Soak(const SoakOptions& options) : options_(options), random_(options.seed) {
+    for (const PlayableTitle& playable : playableTitles()) {
+        Title title{std::string(playable.key), titleData(playable.key).makeRules(), {}};
+        title.triggers = findTriggers(title.rules, random_);
+        titles_.push_back(std::move(title));
+    }
+    wallSeconds_ = test::HeadlessDevice::FIRST_SECOND;
+}
+
+Soak::~Soak() {
+    try {
+        endSession();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quenzy-soak: {}\n", error.what());
+    }
+}
+
+SoakReport Soak::run() {
+    startSession();
+    const double limit = options_.minutes;
+    while (minutesBefore_ + sessionMinutes() < limit && report_.findings.size() < MOST_FINDINGS && !isStuck_) {
+        try {
+            const int burst = 1 + below(30);
+            for (int action = 0; action < burst && !isFrozen_; ++action) {
+                act();
+                if (session_->platform.hasQuit()) {
+                    restart();
+                }
+            }
+            if (recover()) {
+                checkQuiet();
+            }
+        } catch (const std::exception& error) {
+            find(fmt::format("an error escaped: {}", error.what()));
+            restart();
+        }
+    }
+    endSession();
+    return report_;
+}
+
+// The app's lives.
+
+void Soak::startSession() {
+    session_ = std::make_unique<Session>(random_(), dataFolder_.path(), wallSeconds_);
+    session_->startSeconds = wallSeconds_;
+    sessionTitles_.clear();
+    lobbyCensus_.reset();
+    lastMachine_ = nullptr;
+    isFrozen_ = false;
+    session_->app.emplace(AppSettings(), [this] {
+        auto loadScreen = std::make_shared<LoadScreen>();
+        session_->loadScreen = loadScreen.get();
+        return loadScreen;
+    });
+    MeterStore& meters = MeterStore::getInstance();
+    if (!ledger_) {
+        ledger_ = std::make_unique<Ledger>(meters.getCredits());
+        totalIn_ = meters.getMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN).value_or(0);
+    }
+    listen();
+}
+
+void Soak::endSession() {
+    if (!session_) {
+        return;
+    }
+    minutesBefore_ += sessionMinutes();
+    report_.gameMinutes = minutesBefore_;
+    wallSeconds_ = session_->platform.device().wallSeconds();
+    std::unique_ptr<Session> ending = std::move(session_);
+    if (!ending->platform.hasQuit()) {
+        ending->platform.close();
+    }
+}
+
+void Soak::restart() {
+    if (!isQuiet_) {
+        ledger_->interrupt();
+    }
+    try {
+        endSession();
+    } catch (const std::exception& error) {
+        find(fmt::format("an error escaped while closing: {}", error.what()));
+    }
+    ++report_.restarts;
+    startSession();
+}
+
+void Soak::listen() {
+    Scope& scope = session_->scope;
+    scope.listen<ServerMessage>([this](const ServerMessage& message) { onOutcome(message); });
+    scope.listen<VoucherRedeemed>([this](const VoucherRedeemed& voucher) { ledger_->grant(voucher.voucherCredits); });
+    scope.everyFrame([this] { watchFrame(); });
+}
+
+// The random player.
+
+void Soak::act() {
+    isQuiet_ = false;
+    if (GenericStateMachine* const machine = title()) {
+        actInTitle(*machine);
+    } else {
+        actAnywhere();
+    }
+}
+
+void Soak::actInTitle(GenericStateMachine& machine) {
+    const int roll = below(100);
+    if (roll < 35) {
+        pressSpin(machine, false);
+    } else if (roll < 40) {
+        pressSpin(machine, true);
+    } else {
+        actAnywhere();
+    }
+}
+
+void Soak::actAnywhere() {
+    test::Headless& platform = session_->platform;
+    const int roll = below(100);
+    if (roll < 30) {
+        tapSomethingInSight();
+    } else if (roll < 45) {
+        note("wait");
+        pass(Millis(100 + below(3000)));
+    } else if (roll < 55) {
+        note("tap");
+        platform.tap(anywhere());
+    } else if (roll < 60) {
+        note("hold");
+        platform.hold(anywhere(), Millis(200 + below(2500)));
+    } else if (roll < 66) {
+        note("drag");
+        platform.drag(anywhere(), anywhere(), Millis(50 + below(800)));
+    } else if (roll < 69) {
+        note("pinch");
+        const float from = static_cast<float>(20 + below(300));
+        platform.pinch(anywhere(), from, static_cast<float>(20 + below(300)), Millis(100 + below(600)));
+    } else if (roll < 73) {
+        note("back");
+        platform.pressBack();
+    } else if (roll < 75) {
+        note("shake");
+        platform.shake();
+    } else if (roll < 78) {
+        note("long frame");
+        platform.stall(Millis(500 + below(8000)));
+    } else if (roll < 80) {
+        note("suspend");
+        platform.suspend();
+        pass(Millis(below(2000)));
+        platform.resume();
+    } else if (roll < 83) {
+        constexpr std::array WEATHERS{SoakNetwork::Weather::Fine, SoakNetwork::Weather::Refused,
+                                      SoakNetwork::Weather::ServerErrors, SoakNetwork::Weather::Slow};
+        const std::size_t weather = static_cast<std::size_t>(below(WEATHERS.size()));
+        note(fmt::format("weather {}", weather));
+        session_->network.setWeather(WEATHERS.at(weather));
+    } else if (roll < 85) {
+        session_->network.setNextVoucher(chance(0.5) ? 0 : 100 * (1 + below(50)));
+        note("type");
+        platform.type(fmt::format("SOAK{}", below(100'000)));
+    } else if (roll < 86) {
+        note("volume");
+        platform.pressKey(chance(0.5) ? Key::volumeUp : Key::volumeDown);
+    } else if (roll < 88) {
+        note("four hours on");
+        const std::int64_t now = platform.device().wallSeconds();
+        platform.device().setWallSeconds(now + COLLECT_PERIOD.count());
+        session_->skippedSeconds += COLLECT_PERIOD.count();
+    } else if (roll < 89) {
+        note("restart");
+        restart();
+    } else if (const auto alert = platform.alert()) {
+        const std::string& button = alert->buttons.at(static_cast<std::size_t>(below(alert->buttons.size())));
+        note(fmt::format("answer \"{}\"", button));
+        platform.answerAlert(button);
+    } else {
+        tapSomethingInSight();
+    }
+}
+
+void Soak::pressSpin(GenericStateMachine& machine, bool forAutoplay) {
+    test::Headless& platform = session_->platform;
+    const auto button = platform.findPicture(session_->files.ui.buttonSpin);
+    if (!button) {
+        tapSomethingInSight();
+        return;
+    }
+    const Title& priced = titleOf(machine);
+    if (machine.currentState() == State::INIT && !priced.triggers.empty() && chance(0.25)) {
+        session_->draws.arm(priced.triggers.at(static_cast<std::size_t>(below(priced.triggers.size()))));
+    }
+    note(forAutoplay ? "autoplay" : "spin");
+    if (forAutoplay) {
+        platform.hold(button->stageBounds().centre(), Millis(800 + below(1500)));
+    } else {
+        platform.tap(*button);
+    }
+    if (options_.plant == Fault::StuckState) {
+        isFrozen_ = true;
+    }
+}
+
+// Back to rest.
+
+bool Soak::recover() {
+    const int bound = static_cast<int>(std::ceil(RECOVERY_BOUND / FRAME_TIME));
+    const State from = title() != nullptr ? title()->currentState() : State::INIT;
+    const bool wasInTitle = title() != nullptr;
+    for (int frame = 0; frame < bound; ++frame) {
+        if (isQuiet_) {
+            return true;
+        }
+        sensibleStep(frame);
+        if (session_->platform.hasQuit()) {
+            restart();
+        }
+    }
+    const GenericStateMachine* const machine = title();
+    const auto alert = session_->platform.alert();
+    find(fmt::format("no rest within {} min of sensible input, from {}; now {}, showing \"{}\"{}",
+                     std::chrono::duration_cast<std::chrono::minutes>(RECOVERY_BOUND).count(),
+                     wasInTitle ? nameOf(from) : "the lobby",
+                     machine != nullptr ? nameOf(machine->currentState()) : "outside any title",
+                     fmt::join(session_->platform.texts(), " | "),
+                     alert ? fmt::format(" and the alert \"{}\"", alert->title) : ""));
+    isStuck_ = true;
+    if (std::getenv("SOAK_SHOT")) session_->platform.screenshot("/tmp/soak-stuck.png");
+    session_->draws.disarm();
+    return false;
+}
+
+void Soak::sensibleStep(int frame) {
+    test::Headless& platform = session_->platform;
+    if (const auto alert = platform.alert()) {
+        if (alert->title.starts_with("Database")) {
+            find(fmt::format("the alert \"{}\": {}", alert->title, alert->message));
+        }
+        if (alert->title == QUIT_TITLE && title() == nullptr) {
+            platform.answerAlert("Cancel");
+            isQuiet_ = true;
+            checkLobbyCensus();
+            return;
+        }
+        answerSensibly(alert->buttons);
+        return;
+    }
+    if (GenericStateMachine* const machine = title()) {
+        sensibleStepInTitle(*machine, frame);
+        return;
+    }
+    // In the lobby, the back key or the cross closes what is open; at rest, either asks whether to quit.
+    constexpr int FRAMES_BETWEEN_KEYS = 30;
+    if (frame % FRAMES_BETWEEN_KEYS == FRAMES_BETWEEN_KEYS - 1 && session_->loadScreen != nullptr &&
+        session_->loadScreen->lobby() != nullptr) {
+        const auto cross = platform.findPicture(session_->files.ui.buttonExitApp);
+        if (cross && frame % (2 * FRAMES_BETWEEN_KEYS) == FRAMES_BETWEEN_KEYS - 1) {
+            platform.tap(*cross);
+        } else {
+            platform.pressBack();
+        }
+    }
+    this->frame();
+}
+
+void Soak::sensibleStepInTitle(GenericStateMachine& machine, int frame) {
+    test::Headless& platform = session_->platform;
+    const GameCoreFiles& res = session_->files;
+    constexpr int FRAMES_BETWEEN_TAPS = 20;
+    const bool isTapFrame = frame % FRAMES_BETWEEN_TAPS == FRAMES_BETWEEN_TAPS - 1;
+    const State state = machine.currentState();
+    if (state == State::INIT && !machine.gameUi().isAutoPlay()) {
+        isQuiet_ = true;
+        return;
+    }
+    if (isTapFrame) {
+        const auto tapIfShown = [&](const std::string& picture) {
+            if (const auto node = platform.findPicture(picture)) {
+                platform.tap(*node);
+                return true;
+            }
+            return false;
+        };
+        if (machine.gameUi().isAutoPlay()) {
+            tapIfShown(res.ui.buttonSpin);
+        } else if (state == State::TOGGLE_BET_OPEN) {
+            tapIfShown(res.ui.buttonBet);
+        } else if (state == State::SHOW_CHOICES || state == State::SHOW_CHOICES_FG) {
+            tapIfShown(res.ui.buttonCollect);
+        } else if (state == State::DOUBLE_UP_OPEN) {
+            tapIfShown(res.doubleUp.buttonTakeAll);
+        } else if (frame % (2 * FRAMES_BETWEEN_TAPS) == FRAMES_BETWEEN_TAPS - 1) {
+            platform.tap(MIDDLE_OF_REELS);  // a pick, or a cut through a long show
+        } else if (state >= State::SHOW_BONUS && state != State::EXIT) {
+            tapSomethingInSight();  // a bonus that waits for a pick
+        }
+    }
+    this->frame();
+}
+
+void Soak::answerSensibly(const std::vector<std::string>& buttons) {
+    for (const std::string_view answer : SENSIBLE_ANSWERS) {
+        if (std::find(buttons.begin(), buttons.end(), answer) != buttons.end()) {
+            session_->platform.answerAlert(answer);
+            return;
+        }
+    }
+    if (!buttons.empty()) {
+        session_->platform.answerAlert(buttons.front());
+    } else {
+        frame();
+    }
+}
+
+// The checks.
+
+void Soak::checkQuiet() {
+    ++report_.quietChecks;
+    MeterStore& meters = MeterStore::getInstance();
+    const Credits totalIn = meters.getMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN).value_or(0);
+    ledger_->grant(totalIn - totalIn_);
+    totalIn_ = totalIn;
+    if (const auto problem = ledger_->settle(meters.getCredits())) {
+        find(*problem);
+    }
+    if (meters.getCredits() < 0) {
+        find(fmt::format("the balance is negative: {}", meters.getCredits()));
+    }
+    if (!meters.isAllMetersTrusted()) {
+        find("a meter is no longer trusted");
+    }
+    session_->draws.disarm();
+}
+
+void Soak::checkLobbyCensus() {
+    const Census now = takeCensus();
+    if (lobbyCensus_ && hasTripSinceCensus_ && sessionTitles_ == censusTitles_) {
+        if (const std::string changed = differences(*lobbyCensus_, now); !changed.empty()) {
+            find(fmt::format("the lobby is not as it was before the last trip: {}", changed));
+        }
+    }
+    lobbyCensus_ = now;
+    censusTitles_ = sessionTitles_;
+    hasTripSinceCensus_ = false;
+}
+
+// What the soak hears of the game.
+
+void Soak::onOutcome(const ServerMessage& message) {
+    std::visit(Overloaded{[this](const GameResult& result) { onSpin(result); },
+                          [this](const BonusResult& award) {
+                              ++report_.bonuses;
+                              ledger_->bonus(award);
+                          },
+                          [this](const DoubleUpResult& card) {
+                              ++report_.gambles;
+                              ledger_->gamble(card.doubleUpWin > 0);
+                          }},
+               message.message);
+}
+
+void Soak::onSpin(const GameResult& result) {
+    GenericStateMachine* const machine = title();
+    if (machine == nullptr) {
+        find("a spin ended outside any title");
+        return;
+    }
+    const Title& priced = titleOf(*machine);
+    const Betting& betting = priced.rules.betting;
+    const auto* const sliders = dynamic_cast<const GameUi*>(&machine->gameUi());
+    const int lines = sliders != nullptr ? sliders->currentWinline() : betting.winlines;
+    const Credits linebet = sliders != nullptr ? sliders->currentLineBet() : machine->gameUi().totalBet();
+    const Credits win = priced.rules.evaluationLogic
+                            ->getGameResult(lines, linebet, result.finals, result.featureMulti.value_or(1))
+                            .totalWin();
+    if (result.featureGame) {
+        ++report_.featureSpins;
+        // A feature's own rule, such as a symbol that expands, can only add to what the lines pay.
+        if (result.totalWin() < win) {
+            find(fmt::format("{}: a feature spin pays {}, less than its lines' {}", priced.key, result.totalWin(), win));
+        }
+        ledger_->win(std::max(win, result.totalWin()));
+        return;
+    }
+    ++report_.spins;
+    if (result.totalWin() != win) {
+        find(fmt::format("{}: the spin was priced {}, but its stops pay {}", priced.key, result.totalWin(), win));
+    }
+    ledger_->bet(betting.totalBet(lines, linebet));
+    ledger_->win(win);
+    if (options_.plant == Fault::LostCredit) {
+        MeterStore::getInstance().addToCredits(-1);
+    }
+}
+
+void Soak::watchFrame() {
+    const GenericStateMachine* const machine = title();
+    if (machine != nullptr) {
+        report_.statesReached.insert(machine->currentState());
+        if (machine != lastMachine_) {
+            const std::string& key = titleOf(*machine).key;
+            ++report_.trips;
+            report_.titlesEntered.insert(key);
+            sessionTitles_.insert(key);
+            hasTripSinceCensus_ = true;
+        }
+    }
+    lastMachine_ = machine;
+}
+
+// Helpers.
+
+void Soak::frame() {
+    session_->platform.stall(isFrozen_ ? Millis::zero() : FRAME_TIME);
+}
+
+void Soak::pass(Millis time) {
+    session_->platform.advance(time);
+}
+
+void Soak::tapSomethingInSight() {
+    const auto nodes = test::nodesInSight();
+    if (nodes.empty()) {
+        frame();
+        return;
+    }
+    const Node& node = *nodes.at(static_cast<std::size_t>(below(nodes.size())));
+    note(fmt::format("tap {}", test::textOf(node).value_or(test::pictureOf(node).value_or("a shape"))));
+    session_->platform.tap(node);
+}
+
+Vec2 Soak::anywhere() {
+    return {static_cast<float>(below(static_cast<std::size_t>(Stage::WIDTH))),
+            static_cast<float>(below(static_cast<std::size_t>(Stage::HEIGHT)))};
+}
+
+int Soak::below(std::size_t bound) {
+    return static_cast<int>(random_() % static_cast<std::uint64_t>(bound));
+}
+
+bool Soak::chance(double probability) {
+    return std::uniform_real_distribution<double>(0, 1)(random_) < probability;
+}
+
+void Soak::note(std::string action) {
+    constexpr std::size_t REMEMBERED = 16;
+    lastActions_.push_back(std::move(action));
+    if (lastActions_.size() > REMEMBERED) {
+        lastActions_.pop_front();
+    }
+}
+
+void Soak::find(std::string problem) {
+    fmt::print("finding after {:.2f} min: {}\n  after: {}\n", minutesBefore_ + (session_ ? sessionMinutes() : 0),
+               problem, fmt::join(lastActions_, ", "));
+    report_.findings.push_back(std::move(problem));
+}
+
+GenericStateMachine* Soak::title() const {
+    if (!session_ || session_->loadScreen == nullptr || session_->loadScreen->lobby() == nullptr) {
+        return nullptr;
+    }
+    return session_->loadScreen->lobby()->gameDirector().machine();
+}
+
+const Soak::Title& Soak::titleOf(const GenericStateMachine& machine) const {
+    const std::string& folder = machine.rules().symbols->folder;
+    const auto found = std::find_if(titles_.begin(), titles_.end(),
+                                    [&](const Title& title) { return title.rules.symbols->folder == folder; });
+    if (found == titles_.end()) {
+        throw std::logic_error(fmt::format("the title of \"{}\" is not on the title list", folder));
+    }
+    return *found;
+}
+
+double Soak::sessionMinutes() const {
+    const std::int64_t seconds =
+        session_->platform.device().wallSeconds() - session_->startSeconds - session_->skippedSeconds;
+    return static_cast<double>(seconds) * 1000.0 / MILLIS_PER_MINUTE;
+}
+
+}  // namespace quenzy::soak
