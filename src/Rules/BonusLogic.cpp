@@ -6,24 +6,16 @@
 #include "Rules/Numbered.hpp"
 
 namespace quenzy {
-namespace {
-
-BonusResult drawFrom(const BonusLogic::Awards& awards, Dice& dice) {
-    return numbered(awards, dice.roll(1, lastNumber(awards)));
-}
-
-}  // namespace
-
 BonusResult BonusLogic::getBonusGameResult(BonusChoice choice, Dice& dice) {
     if (choice == BonusChoice::Retrigger) {
-        const BonusResult award = drawFrom(retriggerAwards(firstAward_), dice);
+        const BonusResult award = drawAward(retriggerAwards(firstAward_), dice);
         totalFeatureGames_ += award.featureGamesWon;
         return award;
     }
     if (std::ranges::count(choices(), choice) == 0) {
         throw std::invalid_argument("unknown choice?");
     }
-    firstAward_ = drawFrom(firstAwards(choice), dice);
+    firstAward_ = drawAward(firstAwards(choice), dice);
     totalFeatureGames_ = firstAward_.featureGamesWon;
     currentFeatureGame_ = 0;
     return firstAward_;
@@ -36,6 +28,10 @@ GameResult BonusLogic::getCurrentFeatureGame(GameResult result) {
     result.featureGame = ++currentFeatureGame_;
     result.featureMulti = firstAward_.featureMultiplier;
     return result;
+}
+
+BonusResult BonusLogic::drawAward(const Awards& awards, Dice& dice) const {
+    return numbered(awards, dice.roll(1, lastNumber(awards)));
 }
 
 BonusLogic::Awards BonusLogic::retriggerAwards(const BonusResult& /*firstAward*/) const {

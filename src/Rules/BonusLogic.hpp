@@ -40,6 +40,9 @@ public:
     [[nodiscard]] virtual Awards retriggerAwards(const BonusResult& firstAward) const;
 
 protected:
+    /// Draws one of the awards, each as likely as any other. A title may reach the same odds in its own way.
+    [[nodiscard]] virtual BonusResult drawAward(const Awards& awards, Dice& dice) const;
+
     static Awards awardsOfGames(std::initializer_list<int> games, int multiplier);
     static Awards awardsOfMultipliers(std::initializer_list<int> multipliers, int games);
 

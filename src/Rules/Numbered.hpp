@@ -8,7 +8,7 @@ namespace quenzy {
 /// Reels, rows, lines, stops and symbols count from 1. This is where such a number becomes an index.
 /// Throws std::out_of_range when the list has no such element.
 template <typename List>
-constexpr auto& numbered(List& list, int number) {
+constexpr decltype(auto) numbered(List& list, int number) {
     return list.at(static_cast<std::size_t>(number - 1));
 }
 

@@ -1,5 +1,9 @@
 #include "Rules/WinlineLayout.hpp"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 namespace quenzy {
 
 Winline::Winline(std::string_view rows) {
@@ -21,5 +25,22 @@ WinlineLayout::WinlineLayout()
 
 WinlineLayout::WinlineLayout(std::initializer_list<std::string_view> lines)
     : winlines_(lines.begin(), lines.end()) {}
+
+std::vector<const SymbolEntry*> WinlineLayout::getSymbols(int line, const Finals& finals,
+                                                          const std::vector<bool>& reelMask,
+                                                          PayDirection direction) const {
+    if (lastNumber(reelMask) != finals.numberOfReels()) {
+        throw std::invalid_argument(
+            fmt::format("a mask of {} reels for {} reels", reelMask.size(), finals.numberOfReels()));
+    }
+    const LineSymbols symbols = getSymbols(line, finals, direction);
+    std::vector<const SymbolEntry*> masked;
+    for (int place = 1; place <= symbols.size(); ++place) {
+        if (numbered(reelMask, symbols.cell(place).reel)) {
+            masked.push_back(&symbols.at(place));
+        }
+    }
+    return masked;
+}
 
 }  // namespace quenzy

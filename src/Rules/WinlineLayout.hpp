@@ -65,6 +65,12 @@ public:
                                          PayDirection direction = PayDirection::FromLeft) const {
         return {getWinline(line), finals, direction};
     }
+    /// The symbols of a line on the reels that the mask holds true for, in reading order; the others are
+    /// left out. The mask has an element per reel of the finals, reel 1 first.
+    /// Throws std::invalid_argument for a mask of another length.
+    [[nodiscard]] std::vector<const SymbolEntry*> getSymbols(
+        int line, const Finals& finals, const std::vector<bool>& reelMask,
+        PayDirection direction = PayDirection::FromLeft) const;
 
 protected:
     WinlineLayout(std::initializer_list<std::string_view> lines);

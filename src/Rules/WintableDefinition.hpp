@@ -15,6 +15,7 @@ namespace quenzy {
 
 /// One row of a paytable.
 struct WintableEntry {
+    std::string name;       ///< The count in words and what it pays for, as "fiveSeven" or "fourHighRoyals".
     std::vector<PayId> id;  ///< What it pays for: the same count of one or more symbols.
     Credits betMulti = 0;   ///< Per credit of line bet or, in a scatter row, of total bet.
     int x = 0;              ///< The right edge of its value on the paytable page,
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] const WintableStyle& style() const { return style_; }
     /// The row that pays for an id, or null.
     [[nodiscard]] const WintableEntry* find(PayId id) const;
+    /// Throws std::out_of_range when no row has the name.
+    [[nodiscard]] const WintableEntry& row(std::string_view name) const;
 
     /// The pay for an id; 0 when no row holds it.
     [[nodiscard]] Credits betMulti(PayId id) const { return fits(id) ? pays_[slotOf(id)] : 0; }
@@ -77,7 +80,10 @@ protected:
     WintableDefinition(const SymbolSet& symbols, WintableStyle style);
 
     /// Adds the rows that some symbols share, for a run over all reels first and then for ever shorter ones.
-    void addRows(std::initializer_list<std::string_view> keys, int x, std::initializer_list<Pay> pays);
+    /// The rows are named after the group, or after the one symbol that they pay for.
+    void addRows(std::initializer_list<std::string_view> keys, int x, std::initializer_list<Pay> pays,
+                 std::string_view group = {});
+    void renameRow(std::string_view name, std::string newName);
     /// Lets every line row added so far, but the wild's own, pay a multiple when the wild completes its run.
     void addWildRows(int multiplierWild);
 

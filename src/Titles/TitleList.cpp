@@ -7,8 +7,10 @@
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
 #include "Titles/Ostrevin/Ostrevin.hpp"
+#include "Titles/Quimbly/Quimbly.hpp"
 #include "Titles/Tarnekh/Tarnekh.hpp"
 #include "Titles/Tazzuko/Tazzuko.hpp"
+#include "Titles/Velmorra/Velmorra.hpp"
 
 namespace quenzy {
 namespace {
@@ -19,11 +21,10 @@ std::unique_ptr<GenericStateMachine> build(TitleSetup setup) {
 }
 
 constexpr std::array TITLES{
-    PlayableTitle{"chezzaro", build<Chezzaro>},
-    PlayableTitle{"bravlet", build<Bravlet>},
-    PlayableTitle{"tarnekh", build<Tarnekh>},
-    PlayableTitle{"ostrevin", build<Ostrevin>},
-    PlayableTitle{"tazzuko", build<Tazzuko>},
+    PlayableTitle{"chezzaro", build<Chezzaro>}, PlayableTitle{"bravlet", build<Bravlet>},
+    PlayableTitle{"tarnekh", build<Tarnekh>},   PlayableTitle{"ostrevin", build<Ostrevin>},
+    PlayableTitle{"tazzuko", build<Tazzuko>},   PlayableTitle{"velmorra", build<Velmorra>},
+    PlayableTitle{"quimbly", build<Quimbly>},
 };
 
 }  // namespace

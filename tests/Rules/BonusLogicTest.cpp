@@ -50,5 +50,38 @@ TEST(BonusLogic, TarnekhRepeatsItsFirstAwardAndInsistsOnAChoice) {
                 ThrowsMessage<std::invalid_argument>(StrEq("unknown choice?")));
 }
 
+/// Rolls the numbers that it is given, in turn.
+class ScriptedDice final : public Dice {
+public:
+    explicit ScriptedDice(std::vector<int> rolls) : rolls_(std::move(rolls)) {}
+
+    int roll(int low, int high) override {
+        const int rolled = numbered(rolls_, ++next_);
+        EXPECT_TRUE(rolled >= low && rolled <= high) << rolled << " is not from " << low << " to " << high;
+        return rolled;
+    }
+    [[nodiscard]] int rolls() const { return next_; }
+
+private:
+    std::vector<int> rolls_;
+    int next_ = 0;
+};
+
+TEST(BonusLogic, TazzukoAwardsTheFirstValueItsDrawsUncoverAThirdTime) {
+    const TitleRules rules = rulesOf("tazzuko");
+    // Each of the 15 cells hides one of the five awards 10, 15, 20, 25, 30 in turn.
+    for (const auto& [rolls, games] : std::vector<std::pair<std::vector<int>, int>>{
+             {{2, 7, 1, 6, 15, 12}, 15},
+             {{1, 1, 2, 2, 1}, 10},
+             {{5, 10, 4, 9, 13, 15}, 30},
+         }) {
+        ScriptedDice dice(rolls);
+        const BonusResult award = rules.bonusLogic->getBonusGameResult(FirstAward, dice);
+        EXPECT_EQ(award.featureGamesWon, games);
+        EXPECT_EQ(award.featureMultiplier, 2);
+        EXPECT_EQ(dice.rolls(), lastNumber(rolls));
+    }
+}
+
 }  // namespace
 }  // namespace quenzy::test

@@ -23,6 +23,7 @@ TEST(EvaluationLogic, PricesALine) {
              // Leading wilds pay as themselves when that is worth as much or more.
              {"tarnekh", "tarnekh tarnekh horus horus king", "1:452=200"},
              {"tarnekh", "tarnekh tarnekh nine king king", "1:2121=10"},
+             {"tarnekh", "tarnekh tarnekh queen king king", "1:2121=10"},  // a tie with 3102
              {"tarnekh", "tarnekh tarnekh tarnekh tarnekh barge", "1:4121=2500"},
              {"tarnekh", "tarnekh tarnekh scatter barge barge", "1:2121=10"},
              {"tarnekh", "tarnekh tarnekh tarnekh tarnekh tarnekh", "1:5121=10000"},

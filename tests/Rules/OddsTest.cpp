@@ -37,6 +37,8 @@ TEST(Odds, StayWithinTheBandForTheTitlesWithADoublingWild) {
             EXPECT_LE(way.totalReturn, 0.985) << key;
         }
     }
+    // Three scatters anywhere start the bonus game about once in 138 spins.
+    EXPECT_NEAR(computeOdds(rulesOf("tarnekh")).bonusChance, 0.00724, 1e-5);
 }
 
 TEST(Odds, OfTheTwinsRiseWhenTheirWildsAreScattersToo) {

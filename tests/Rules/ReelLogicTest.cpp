@@ -27,6 +27,30 @@ TEST(ReelLogic, OpensOnTheStartOfTheRegularStrips) {
                        "ten jack circle fly circle"));
 }
 
+/// Each title's strips are laid out so that a reel never shows two scatters, and those of the titles with
+/// feature games never put one symbol at two neighbouring stops.
+TEST(ReelLogic, NoReelShowsTwoScattersOrTwoNeighboursAlike) {
+    for (const TitleData& title : allTitleData()) {
+        const TitleRules rules = title.makeRules();
+        const bool featureTitle = rules.reelLogic->hasFeatureReels();
+        std::vector<const ReelStrips*> sets{&rules.reelLogic->regularReels()};
+        if (featureTitle) {
+            sets.push_back(&rules.reelLogic->featureReels());
+        }
+        for (const ReelStrips* strips : sets) {
+            for (int reel = 1; reel <= strips->numberOfReels(); ++reel) {
+                SCOPED_TRACE(std::string(title.key) + " reel " + std::to_string(reel));
+                EXPECT_GE(strips->length(reel), 4);
+                for (int stop = 1; stop <= strips->length(reel); ++stop) {
+                    const ReelColumn& column = strips->getStrip(reel, stop);
+                    EXPECT_LE(std::ranges::count_if(column.visible, &SymbolEntry::scatter), 1) << stop;
+                    EXPECT_TRUE(!featureTitle || column.visible[1] != column.visible[2]) << stop;
+                }
+            }
+        }
+    }
+}
+
 TEST(ReelLogic, RefusesStopsThatDoNotFitTheStrips) {
     const TitleRules rules = rulesOf("bravlet");
     const ReelStrips& strips = rules.reelLogic->regularReels();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -53,6 +54,36 @@ TEST(TitleData, NoValueOfAPaytablePageCoversAnother) {
             EXPECT_TRUE(row.x < 800 && row.y > -600 && row.y < 0) << title.key << ' ' << row.id[0].text();
         }
     }
+}
+
+TEST(TitleData, NamesEachPaytableRowByItsCountAndWhatItPaysFor) {
+    const auto idsOf = [](std::string_view title, std::string_view name) {
+        const TitleRules rules = rulesOf(title);
+        std::string ids;
+        for (const PayId& id : rules.wintableDefinition->row(name).id) {
+            ids += (ids.empty() ? "" : " ") + id.text();
+        }
+        return ids;
+    };
+    for (const auto& [title, name, ids] : std::vector<std::array<std::string_view, 3>>{
+             {"chezzaro", "fiveSeven", "511"},
+             {"chezzaro", "twoCherry", "271"},
+             {"chezzaro", "threeScatter", "381"},
+             {"bravlet", "threeStar", "391"},
+             {"velmorra", "treeWitch", "351"},
+             {"velmorra", "fiveLowRoyals", "561 5131"},
+             {"quimbly", "treeIgloo", "351"},
+             {"quimbly", "fourHighRoyals", "481 491"},
+             {"sablinor", "twoNine", "221"},
+             {"sablinor", "twoScatter", "291"},
+             {"tarnekh", "fiveTarnekh", "5121"},
+             {"tarnekh", "fourScarabWithWild", "4112"},
+             {"tazzuko", "fiveHighRoyals", "561 511"},
+             {"ostrevin", "threeLowRoyals", "331 311 321"},
+         }) {
+        EXPECT_EQ(idsOf(title, name), ids) << title << ' ' << name;
+    }
+    EXPECT_THROW((void)rulesOf("velmorra").wintableDefinition->row("threeWitch"), std::out_of_range);
 }
 
 class DoublingWildTitle : public testing::TestWithParam<const char*> {

@@ -22,6 +22,18 @@ TEST(WinlineLayout, ReadsALineFromEitherEnd) {
     EXPECT_EQ(keysOf(WinlineLayout().getSymbols(21, finals)), "ace nine queen king jack ");
     EXPECT_EQ(keysOf(WinlineLayout().getSymbols(21, finals, PayDirection::FromRight)),
               "jack king queen nine ace ");
+
+    // A reel left out of the mask gives nothing, and the reels after it move up.
+    const auto masked = [&](const std::vector<bool>& mask, PayDirection direction) {
+        std::string keys;
+        for (const SymbolEntry* symbol : WinlineLayout().getSymbols(21, finals, mask, direction)) {
+            keys += symbol->key + ' ';
+        }
+        return keys;
+    };
+    EXPECT_EQ(masked({true, false, true, true, false}, PayDirection::FromLeft), "ace queen king ");
+    EXPECT_EQ(masked({true, false, true, true, false}, PayDirection::FromRight), "king queen ace ");
+    EXPECT_THROW((void)masked({true, true}, PayDirection::FromLeft), std::invalid_argument);
 }
 
 TEST(WinlineLayout, HasThirtyDifferentLinesWithinTheWindow) {

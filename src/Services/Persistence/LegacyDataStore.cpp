@@ -36,7 +36,8 @@ std::optional<std::string> readFile(std::string_view name) {
 void removeFile(std::string_view name) {
     const FileRef file{name, Folder::Documents};
     const std::error_code error = Files::getInstance().remove(file);
-    if constexpr (GLOBAL_DEBUG_MODE) {
+    // A file that is not there has nothing to import, and is no failure.
+    if (GLOBAL_DEBUG_MODE && error != std::errc::no_such_file_or_directory) {
         const std::string path = Files::getInstance().pathOf(file);
         error ? printLine("Failed removing {}: {}", path, error.message()) : printLine("Removed {}", path);
     }

@@ -14,8 +14,8 @@ OstrevinWintableDefinition::OstrevinWintableDefinition(const SymbolSet& symbols)
     addRows({"boat"}, 170, {{750, -331}, {100, -296}, {30, -261}, {5, -226}});
     addRows({"scatter"}, 455, {{200, -338}, {20, -303}, {2, -268}});
     addRows({"fly"}, 710, {{750, -331}, {100, -296}, {30, -261}, {5, -226}});
-    addRows({"king", "ace"}, 170, {{150, -127}, {40, -92}, {5, -57}});
-    addRows({"queen", "ten", "jack"}, 710, {{100, -127}, {25, -92}, {5, -57}});
+    addRows({"king", "ace"}, 170, {{150, -127}, {40, -92}, {5, -57}}, "highRoyals");
+    addRows({"queen", "ten", "jack"}, 710, {{100, -127}, {25, -92}, {5, -57}}, "lowRoyals");
 }
 
 }  // namespace quenzy

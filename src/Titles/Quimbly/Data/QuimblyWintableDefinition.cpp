@@ -14,8 +14,9 @@ QuimblyWintableDefinition::QuimblyWintableDefinition(const SymbolSet& symbols)
     addRows({"bucket"}, 227, {{120, -354}, {40, -321}, {8, -288}});
     addRows({"scatter"}, 520, {{12, -350}, {8, -317}, {2, -284}});
     addRows({"kayak"}, 763, {{120, -354}, {40, -321}, {8, -288}});
-    addRows({"king", "queen"}, 375, {{80, -194}, {20, -170}, {5, -146}});
-    addRows({"jack", "ten"}, 763, {{60, -194}, {10, -170}, {5, -146}});
+    addRows({"king", "queen"}, 375, {{80, -194}, {20, -170}, {5, -146}}, "highRoyals");
+    addRows({"jack", "ten"}, 763, {{60, -194}, {10, -170}, {5, -146}}, "lowRoyals");
+    renameRow("threeIgloo", "treeIgloo");
 }
 
 }  // namespace quenzy

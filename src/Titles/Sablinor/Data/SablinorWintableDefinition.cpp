@@ -12,7 +12,7 @@ SablinorWintableDefinition::SablinorWintableDefinition(const SymbolSet& symbols)
     addRows({"horse"}, 251, {{400, -419}, {100, -395}, {20, -371}});
     addRows({"fish"}, 505, {{300, -419}, {100, -395}, {20, -371}});
     addRows({"anchor"}, 759, {{300, -419}, {80, -395}, {20, -371}});
-    addRows({"king", "ace"}, 251, {{125, -307}, {50, -283}, {10, -259}});
+    addRows({"king", "ace"}, 251, {{125, -307}, {50, -283}, {10, -259}}, "highRoyals");
     addRows({"queen"}, 505, {{100, -307}, {40, -283}, {5, -259}});
     addRows({"jack"}, 759, {{100, -307}, {30, -283}, {5, -259}});
     addRows({"nine"}, 251, {{100, -196}, {25, -172}, {5, -148}, {2, -124}});

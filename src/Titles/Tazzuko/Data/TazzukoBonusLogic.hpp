@@ -8,6 +8,10 @@ namespace quenzy {
 class TazzukoBonusLogic final : public BonusLogic {
 public:
     [[nodiscard]] Awards firstAwards(BonusChoice choice) const override;
+
+private:
+    /// Each award is hidden under three cells; the first to come up a third time is won.
+    [[nodiscard]] BonusResult drawAward(const Awards& awards, Dice& dice) const override;
 };
 
 }  // namespace quenzy

@@ -15,7 +15,7 @@ TazzukoWintableDefinition::TazzukoWintableDefinition(const SymbolSet& symbols)
     addRows({"paprika"}, 265, {{400, -401}, {100, -377}, {20, -351}});
     addRows({"corn"}, 515, {{300, -401}, {100, -377}, {20, -351}});
     addRows({"cactus"}, 765, {{300, -401}, {80, -377}, {20, -351}});
-    addRows({"king", "ace"}, 265, {{125, -301}, {50, -278}, {10, -253}});
+    addRows({"king", "ace"}, 265, {{125, -301}, {50, -278}, {10, -253}}, "highRoyals");
     addRows({"queen"}, 515, {{100, -301}, {40, -278}, {5, -253}});
     addRows({"jack"}, 765, {{100, -301}, {30, -278}, {5, -253}});
     addRows({"nine"}, 265, {{100, -201}, {25, -177}, {5, -151}, {2, -127}});

@@ -14,8 +14,9 @@ VelmorraWintableDefinition::VelmorraWintableDefinition(const SymbolSet& symbols)
     addRows({"tombstone"}, 235, {{120, -360}, {40, -324}, {8, -286}});
     addRows({"scatter"}, 497, {{12, -360}, {8, -324}, {2, -286}});
     addRows({"web"}, 762, {{120, -360}, {40, -324}, {8, -286}});
-    addRows({"king", "queen"}, 365, {{80, -200}, {20, -171}, {5, -144}});
-    addRows({"jack", "ten"}, 755, {{60, -200}, {10, -171}, {5, -144}});
+    addRows({"king", "queen"}, 365, {{80, -200}, {20, -171}, {5, -144}}, "highRoyals");
+    addRows({"jack", "ten"}, 755, {{60, -200}, {10, -171}, {5, -144}}, "lowRoyals");
+    renameRow("threeWitch", "treeWitch");
 }
 
 }  // namespace quenzy

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/GameCore/FiveReelTitle.hpp"
+#include "Titles/Common/MultiplierBonusGame.hpp"
+
+namespace quenzy {
+
+/// A title that pays both ways and multiplies a win that shows both halves of its bonus pair. The bonus
+/// game plays in place: the engine leads into it once the win has been shown, and the title hands the
+/// product back to the player to collect or gamble.
+class BothWaysTitle : public FiveReelTitle {
+protected:
+    /// The ways in which one twin differs from the other.
+    struct Manner {
+        /// The state in which the show runs.
+        State showing;
+        /// From the start of the biggest win's animation to the half's own animation.
+        Millis halfDelay;
+    };
+
+    BothWaysTitle(TitleSetup setup, const Manner& manner);
+
+    MultiplierBonusGame* bonusGame() override = 0;
+
+    /// Adds the rows that answer the title's bonus message: the show has opened, asks for its
+    /// multiplier, and has ended.
+    template <typename Message>
+    void answerBonusGame(typename Message::Id opened, typename Message::Id trigger,
+                         typename Message::Id complete) {
+        using enum State;
+        on(SHOW_BONUS, opened, BONUS_GAME_OPEN, [this] { gameUi().dimButtons(DIM::ALL); });
+        on(BONUS_GAME_OPEN, trigger, SND_SERVER_BG, [this] { serverConnector().sndBounusGame(); });
+        on(manner_.showing, complete, State::SHOW_CHOICES, [this] { showBonusTotal(); });
+        hear<Message>();
+    }
+
+    int featureMultiplier() const { return featureMultiplier_; }
+
+private:
+    void showWinBonusGame(const BonusResult& award) final;
+    void spinButtonPressedBonusGame() final {}
+    void checkForAdditionalAnimation() final;
+    void cancelAdditionalAnimation() final;
+
+    void showBonusTotal();
+
+    const Manner manner_;
+    int featureMultiplier_ = 0;
+    Handle specialAnimationTimer_;
+    Scope scope_;
+};
+
+}  // namespace quenzy

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "Platform/Time/Timeline.hpp"
+#include "Support/Playtest/Playtest.hpp"
+#include "Titles/Quimbly/QuimblyBonusGameMessage.hpp"
+#include "Titles/Velmorra/VelmorraBonusGameMessage.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using enum State;
+
+/// What sets one twin apart from the other, as a player meets it.
+struct Twin {
+    std::string key;
+    State showing;
+    /// From the start of the show to its end, for a multiplier of 3.
+    Millis showTime;
+    Millis halfDelay;
+    /// What plays when one half of the pair alone was in the biggest win; empty for nothing.
+    std::string halfSound;
+    /// Counts the messages that say a half came alone.
+    void (*hearHalves)(Scope& scope, int& heard);
+    /// A sound of the steps up to the top multiplier, and how often it plays on the way.
+    std::string stepSound;
+    int stepPlays;
+};
+
+/// A sprite's end is heard in the frame after its last, so each stage of a show may take a frame more.
+constexpr Millis STAGE_SLACK = 10 * 17ms;
+
+void PrintTo(const Twin& twin, std::ostream* out) {
+    *out << twin.key;
+}
+
+const State SHOWING = titleState(1);
+
+template <typename Message, auto half>
+void hear(Scope& scope, int& heard) {
+    scope.listen<Message>([&heard](const Message& message) { heard += message.id == half ? 1 : 0; });
+}
+
+class TwinTest : public testing::TestWithParam<Twin> {
+protected:
+    Playtest game{GetParam().key};
+    Headless& screen = game.platform();
+
+    /// A win that holds both halves of the pair. Answers the win.
+    Credits spinIntoBonus(int multiplierPlace = 1) {
+        const Stops stops = game.findStops(
+            [](const GameResult& result) { return result.bonusTrigger && result.totalWin() > 0; });
+        game.draws().bonus(multiplierPlace);
+        game.spin(stops);
+        // The show opens and asks for its multiplier within one step.
+        game.playUntil(SHOWING);
+        return game.shownWin();
+    }
+
+    Stops oneHalf(SpecialAnimation half) const {
+        return game.findStops([half](const GameResult& result) {
+            return result.aniMatrix && result.aniMatrix->specialAnimation == half;
+        });
+    }
+};
+
+TEST_P(TwinTest, ShowsTheWinAndThenMultipliesItWithoutOfferingItFirst) {
+    const Credits win = spinIntoBonus();
+    EXPECT_GT(win, 0);
+    EXPECT_EQ(game.totalWin(), 0) << "the win is not booked before it is multiplied";
+    const Millis start = Timeline::now();
+    game.playUntil(SHOW_CHOICES);
+    EXPECT_GE(Timeline::now() - start, GetParam().showTime);
+    EXPECT_LE(Timeline::now() - start, GetParam().showTime + STAGE_SLACK);
+    EXPECT_EQ(game.shownWin(), 3 * win);
+
+    const Credits before = game.storedCredits();
+    game.pressCollect();
+    game.advance(Playtest::COLLECT_TIME);
+    EXPECT_EQ(game.totalWin(), 3 * win);
+    EXPECT_EQ(game.storedCredits(), before + 3 * win);
+    EXPECT_EQ(game.shownCredits(), game.storedCredits());
+    EXPECT_EQ(game.state(), INIT);
+}
+
+TEST_P(TwinTest, CountsUpOneWinAtATimeToTheTopMultiplier) {
+    const Credits win = spinIntoBonus(7);
+    // Other meters may show a multiple of the win already; only the counter's count.
+    const std::vector<std::string> before = screen.texts();
+    const auto counts = [&](Credits step) {
+        return step == 1 || std::ranges::find(before, std::to_string(step * win)) == before.end();
+    };
+    std::vector<Credits> counted;
+    screen.advanceUntil(
+        [&] {
+            for (Credits step = 1; step <= 10; ++step) {
+                if (counts(step) && screen.showsText(std::to_string(step * win)) &&
+                    std::ranges::find(counted, step * win) == counted.end()) {
+                    counted.push_back(step * win);
+                }
+            }
+            return game.state() == SHOW_CHOICES;
+        },
+        90s);
+    std::vector<Credits> expected;
+    for (Credits step = 1; step <= 10; ++step) {
+        if (counts(step)) {
+            expected.push_back(step * win);
+        }
+    }
+    EXPECT_EQ(counted, expected);
+    EXPECT_EQ(game.shownWin(), 10 * win);
+    EXPECT_EQ(screen.audio().timesPlayed(GetParam().stepSound), GetParam().stepPlays);
+}
+
+TEST_P(TwinTest, GamblesTheMultipliedWinAndEndsWithoutAnotherShow) {
+    const Credits win = spinIntoBonus();
+    game.playUntil(SHOW_CHOICES);
+    game.pressDoubleUp();
+    game.gamble(true);
+    game.pressTakeAll();
+    game.playUntil(INIT);
+    EXPECT_EQ(game.totalWin(), 6 * win);
+    game.advance(5s);
+    EXPECT_EQ(game.state(), INIT);
+}
+
+TEST_P(TwinTest, APairOnASpinThatWinsNothingStartsNothing) {
+    game.spin(game.findStops(
+        [](const GameResult& result) { return result.bonusTrigger && result.entries.empty(); }));
+    game.playUntil(INIT);
+    game.advance(20s);
+    EXPECT_EQ(game.state(), INIT);
+    EXPECT_EQ(game.shownCredits(), 10'000 - 25);
+}
+
+TEST_P(TwinTest, AHalfAloneHasItsMomentAfterItsDelayUnlessCutShort) {
+    const Twin& twin = GetParam();
+    Scope scope;
+    int heard = 0;
+    twin.hearHalves(scope, heard);
+    game.spin(oneHalf(SpecialAnimation::Left));
+    game.playUntil(ANIMATE_SYMBOLS);
+    game.advance(twin.halfDelay - 100ms);
+    game.pressSpin();
+    game.advance(6s);
+    if (!twin.halfSound.empty()) {
+        EXPECT_EQ(screen.audio().timesPlayed(twin.halfSound), 0) << "cut short before its time";
+    }
+    EXPECT_EQ(heard, 0);
+
+    game.playUntil(SHOW_CHOICES);
+    game.pressCollect();
+    game.playUntil(INIT);
+    game.spin(oneHalf(SpecialAnimation::Right));
+    game.playUntil(ANIMATE_SYMBOLS);
+    game.advance(twin.halfDelay + 100ms);
+    if (!twin.halfSound.empty()) {
+        EXPECT_EQ(screen.audio().timesPlayed(twin.halfSound), 1);
+    }
+    EXPECT_EQ(heard, 1);
+    game.playUntil(SHOW_CHOICES);
+    EXPECT_EQ(game.state(), SHOW_CHOICES) << "the half changes nothing in the play";
+}
+
+TEST(Quimbly, ACutShortWinTakesTheSealThatIsAlreadyWavingAway) {
+    Playtest game("quimbly");
+    game.spin(game.findStops([](const GameResult& result) {
+        return result.aniMatrix && result.aniMatrix->specialAnimation == SpecialAnimation::Right;
+    }));
+    game.playUntil(ANIMATE_SYMBOLS);
+    game.advance(2500ms);
+    const auto waving = [&] {
+        return game.platform().showsPicture("Quimbly_Media_GFX_anisealright1.png") ||
+               game.platform().showsPicture("Quimbly_Media_GFX_anisealright2.png");
+    };
+    EXPECT_TRUE(waving());
+    game.tapReels();
+    game.advance(200ms);
+    EXPECT_FALSE(waving());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twins, TwinTest,
+    testing::Values(
+        Twin{.key = "velmorra",
+             .showing = SHOWING,
+             .showTime = 3 * 1556ms + 3 * 3 * 875ms + 3500ms + 800ms,
+             .halfDelay = 3500ms,
+             .hearHalves = hear<VelmorraBonusGameMessage, VelmorraBonusGameMessage::Id::moonLeftOrRight>,
+             .stepSound = "wolf_x02",
+             .stepPlays = 1},
+        Twin{.key = "quimbly",
+             .showing = SHOWING,
+             .showTime = 4 * 1556ms + 3 * 889ms + 5000ms + 800ms,
+             .halfDelay = 2000ms,
+             .halfSound = "sfxsealr",
+             .hearHalves = hear<QuimblyBonusGameMessage, QuimblyBonusGameMessage::Id::sealLeftOrRight>,
+             .stepSound = "sfxkiss_short2",
+             .stepPlays = 9}));
+
+}  // namespace
+}  // namespace quenzy::test
