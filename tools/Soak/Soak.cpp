@@ -6,6 +6,7 @@
 #include "Engine/GameCore/GameUi.hpp"
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Lobby/SplashScreen/SplashScreen.hpp"
+#include "Rules/Expansion.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Services/Online/Vouchers.hpp"
 #include "Soak/BonusDraws.hpp"
@@ -23,6 +24,8 @@ namespace {
 constexpr Millis RECOVERY_BOUND = 10min;
 constexpr std::chrono::seconds COLLECT_PERIOD = std::chrono::hours(4);
 constexpr Vec2 MIDDLE_OF_REELS{400, 330};
+constexpr Vec2 PAGE_HIGH{400, 60};
+constexpr Vec2 PAGE_LOW{400, 460};
 constexpr int MOST_FINDINGS = 10;
 constexpr int TRIGGERS_PER_TITLE = 4;
 constexpr int TRIGGER_SEARCH = 400'000;
@@ -369,7 +372,10 @@ void Soak::sensibleStepInTitle(GenericStateMachine& machine, int frame) {
         isQuiet_ = true;
         return;
     }
-    if (isTapFrame) {
+    const bool isOnGamePage = platform.showsPicture(res.ui.buttonSpin);
+    if (isTapFrame && !isOnGamePage && state != State::DOUBLE_UP_OPEN && state < State::SHOW_BONUS) {
+        platform.drag(PAGE_LOW, PAGE_HIGH);  // back from the paytable towards the game
+    } else if (isTapFrame) {
         const auto tapIfShown = [&](const std::string& picture) {
             if (const auto node = platform.findPicture(picture)) {
                 platform.tap(*node);
@@ -447,6 +453,9 @@ void Soak::onOutcome(const ServerMessage& message) {
                           [this](const BonusResult& award) {
                               ++report_.bonuses;
                               ledger_->bonus(award);
+                              if (award.featureSymbol) {
+                                  featureSymbol_ = award.featureSymbol;
+                              }
                           },
                           [this](const DoubleUpResult& card) {
                               ++report_.gambles;
@@ -475,7 +484,7 @@ void Soak::onSpin(const GameResult& result) {
         if (result.totalWin() < win) {
             find(fmt::format("{}: a feature spin pays {}, less than its lines' {}", priced.key, result.totalWin(), win));
         }
-        ledger_->win(std::max(win, result.totalWin()));
+        ledger_->win(std::max(win, result.totalWin()) + expansionWin(priced, result, lines, linebet));
         return;
     }
     ++report_.spins;
@@ -489,6 +498,14 @@ void Soak::onSpin(const GameResult& result) {
     }
 }
 
+Credits Soak::expansionWin(const Title& title, const GameResult& result, int lines, Credits linebet) const {
+    if (!featureSymbol_) {
+        return 0;
+    }
+    const auto expansion = findExpansion(result.finals, *featureSymbol_, *title.rules.wintableDefinition);
+    return expansion ? expansion->betMulti * linebet * lines * result.featureMulti.value_or(1) : 0;
+}
+
 void Soak::watchFrame() {
     const GenericStateMachine* const machine = title();
     if (machine != nullptr) {
@@ -496,6 +513,7 @@ void Soak::watchFrame() {
         if (machine != lastMachine_) {
             const std::string& key = titleOf(*machine).key;
             ++report_.trips;
+            featureSymbol_.reset();
             report_.titlesEntered.insert(key);
             sessionTitles_.insert(key);
             hasTripSinceCensus_ = true;

@@ -82,6 +82,8 @@ private:
 
     void onOutcome(const ServerMessage& message);
     void onSpin(const GameResult& result);
+    /// What a symbol that spreads in a feature spin adds; the title shows it after the spin.
+    Credits expansionWin(const Title& title, const GameResult& result, int lines, Credits linebet) const;
     void watchFrame();
 
     void frame();
@@ -117,6 +119,7 @@ private:
     std::set<std::string> sessionTitles_;
     bool hasTripSinceCensus_ = false;
     const GenericStateMachine* lastMachine_ = nullptr;
+    std::optional<int> featureSymbol_;
 
     std::deque<std::string> lastActions_;
 
