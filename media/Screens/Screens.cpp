@@ -11,6 +11,7 @@ void describe(Bakery& bakery) {
     describeParticles(bakery, files);
     describeDownloadWindow(bakery, files);
     describeOverlays(bakery, files);
+    describeHelpSlides(bakery, files);
     describeShop(bakery, files);
 }
 

@@ -8,6 +8,7 @@
 #include "Titles/Chezzaro/Chezzaro.hpp"
 #include "Titles/Ostrevin/Ostrevin.hpp"
 #include "Titles/Quimbly/Quimbly.hpp"
+#include "Titles/Sablinor/Sablinor.hpp"
 #include "Titles/Tarnekh/Tarnekh.hpp"
 #include "Titles/Tazzuko/Tazzuko.hpp"
 #include "Titles/Velmorra/Velmorra.hpp"
@@ -24,7 +25,7 @@ constexpr std::array TITLES{
     PlayableTitle{"chezzaro", build<Chezzaro>}, PlayableTitle{"bravlet", build<Bravlet>},
     PlayableTitle{"tarnekh", build<Tarnekh>},   PlayableTitle{"ostrevin", build<Ostrevin>},
     PlayableTitle{"tazzuko", build<Tazzuko>},   PlayableTitle{"velmorra", build<Velmorra>},
-    PlayableTitle{"quimbly", build<Quimbly>},
+    PlayableTitle{"quimbly", build<Quimbly>},   PlayableTitle{"sablinor", build<Sablinor>},
 };
 
 }  // namespace

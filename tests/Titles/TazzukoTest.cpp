@@ -57,6 +57,13 @@ std::vector<std::string_view> pickCells(Playtest& game, const std::vector<int>& 
     return found;
 }
 
+/// The award is the first value of the hidden pool to come up three times.
+void forceTwentyGames(Playtest& game) {
+    for (int sighting = 0; sighting < 3; ++sighting) {
+        game.draws().bonus(TWENTY_GAMES);
+    }
+}
+
 std::vector<int> rowByRow() {
     std::vector<int> cells(15);
     std::iota(cells.begin(), cells.end(), 1);
@@ -64,7 +71,7 @@ std::vector<int> rowByRow() {
 }
 
 void playMousePick(FeaturePlaytest& game, bool isRetrigger) {
-    game.draws().bonus(TWENTY_GAMES);
+    forceTwentyGames(game);
     game.playUntil(SHOW_WIN_BG);
     game.advance(200ms);
     const std::vector<std::string_view> found = pickCells(game, rowByRow());
@@ -116,7 +123,7 @@ class TazzukoTest : public testing::Test {
 protected:
     void openPick() {
         game.triggerBonus();
-        game.draws().bonus(TWENTY_GAMES);
+        forceTwentyGames(game);
         game.playUntil(SHOW_WIN_BG);
         game.advance(200ms);
     }
@@ -127,7 +134,7 @@ protected:
 
 TEST_F(TazzukoTest, KnowsTheAwardBeforeTheFirstTapAndWaitsForTapsWithoutEnd) {
     game.triggerBonus();
-    game.draws().bonus(TWENTY_GAMES);
+    forceTwentyGames(game);
     game.playUntil(SHOW_WIN_BG);
     EXPECT_EQ(game.title().gameUi().situation(), DIM::ALL);
     screen.tap(cell(1));
@@ -174,7 +181,7 @@ TEST(TazzukoPickTest, FindsTheSameFruitsInTheSameOrderWhicheverCellsAreTapped) {
     const auto play = [](std::vector<int> order) {
         FeaturePlaytest game("tazzuko");
         game.triggerBonus();
-        game.draws().bonus(TWENTY_GAMES);
+        forceTwentyGames(game);
         game.playUntil(SHOW_WIN_BG);
         game.advance(200ms);
         return pickCells(game, order);

@@ -11,26 +11,14 @@
 namespace quenzy::baker {
 namespace {
 
-/// While pictures are still being drawn, only the finished sets can fail the build.
-bool isDue(const Output& output) {
-    return output.path.ends_with(".mp3") || output.path.starts_with("content/Chezzaro/Chezzaro_Media");
-}
-
 int seal() {
     bool isComplete = true;
-    std::string undrawn;
     for (const Need& need : needsOfTheGame()) {
         if (const auto fault = faultOf(need, buildFolder())) {
-            const std::string line = fmt::format("{} {}\n", need.output.path, *fault);
-            if (!isDue(need.output)) {
-                undrawn += line;
-                continue;
-            }
-            fmt::print(stderr, "error: {}", line);
+            fmt::print(stderr, "error: {} {}\n", need.output.path, *fault);
             isComplete = false;
         }
     }
-    writeFile(buildFolder() / "media/undrawn.txt", undrawn);
     writeDigestList(buildFolder());
     return isComplete ? EXIT_SUCCESS : EXIT_FAILURE;
 }

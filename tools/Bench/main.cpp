@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "Bench/PricingBench.hpp"
+#include "Bench/VerifyBench.hpp"
 
 namespace {
 
@@ -52,13 +53,17 @@ int main(int argc, char** argv) {
     int benchmarkArgc = 1;
     benchmark::Initialize(&benchmarkArgc, argv);
     quenzy::registerPricingBenchmarks();
+    quenzy::registerVerifyBenchmarks();
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     const double pricing = collector.slowest("pricing/");
+    // A title that is already complete opens after this check alone.
+    const double verifyMs = 1000 / collector.slowest("verify/");
     if (json) {
-        std::cout << fmt::format("{{\"pricing_per_second\": {:.0f}}}\n", pricing);
+        std::cout << fmt::format("{{\"pricing_per_second\": {:.0f}, \"verify_ms\": {:.2f}}}\n", pricing,
+                                 verifyMs);
         return 0;
     }
     for (const auto& [name, value] : collector.perSecond()) {
@@ -66,5 +71,7 @@ int main(int argc, char** argv) {
     }
     std::cout << fmt::format("{:<24} {:>14.0f} spins of 25 lines a second, the slowest title\n",
                              "pricing_per_second", pricing);
+    std::cout << fmt::format("{:<24} {:>14.2f} ms to verify a complete title, the slowest one\n", "verify_ms",
+                             verifyMs);
     return 0;
 }
