@@ -383,7 +383,7 @@ void Soak::sensibleStepInTitle(GenericStateMachine& machine, int frame) {
             }
             return false;
         };
-        if (machine.gameUi().isAutoPlay()) {
+        if (machine.gameUi().isAutoPlay() || state == State::FEATURE_GAME_READY) {
             tapIfShown(res.ui.buttonSpin);
         } else if (state == State::TOGGLE_BET_OPEN) {
             tapIfShown(res.ui.buttonBet);
