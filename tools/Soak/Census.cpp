@@ -9,20 +9,33 @@
 #include "Platform/Time/Timeline.hpp"
 
 namespace quenzy::soak {
+namespace {
+
+constexpr std::string_view TEXTURE_BYTES = "texture bytes";
+/// Texts that show other numbers, such as the balance, take textures of other sizes. Whatever a title
+/// leaves behind is far larger.
+constexpr std::size_t TEXT_TEXTURES = 256 * 1024;
+
+/// Fewer is no leak: a timer of the lobby's own, such as the collect's countdown, may have ended.
+bool hasGrown(std::string_view kind, std::size_t before, std::size_t after) {
+    return after > before + (kind == TEXTURE_BYTES ? TEXT_TEXTURES : 0);
+}
+
+}  // namespace
 
 Census takeCensus() {
-    return {{"texture bytes", Textures::getInstance().bytesInUse()},
+    return {{std::string(TEXTURE_BYTES), Textures::getInstance().bytesInUse()},
             {"event listeners", Dispatcher::getInstance().listenerCount()},
             {"input listeners", Input::getInstance().listenerCount()},
             {"timers", Timeline::getInstance().activeCount()},
             {"objects on the stage", Stage::root()->children().size()}};
 }
 
-std::string differences(const Census& before, const Census& after) {
+std::string growth(const Census& before, const Census& after) {
     std::string told;
     for (const auto& [kind, count] : after) {
         const auto was = before.find(kind);
-        if (was == before.end() || was->second != count) {
+        if (was == before.end() || hasGrown(kind, was->second, count)) {
             told += fmt::format("{}{} {} -> {}", told.empty() ? "" : ", ", kind,
                                 was == before.end() ? 0 : was->second, count);
         }

@@ -12,7 +12,7 @@ using Census = std::map<std::string, std::size_t>;
 
 Census takeCensus();
 
-/// The kinds whose figures differ, each with both figures; empty if none.
-std::string differences(const Census& before, const Census& after);
+/// The kinds whose figures have grown, each with both figures; empty if none.
+std::string growth(const Census& before, const Census& after);
 
 }  // namespace quenzy::soak

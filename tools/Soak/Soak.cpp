@@ -26,6 +26,8 @@ constexpr std::chrono::seconds COLLECT_PERIOD = std::chrono::hours(4);
 constexpr Vec2 MIDDLE_OF_REELS{400, 330};
 constexpr Vec2 PAGE_HIGH{400, 60};
 constexpr Vec2 PAGE_LOW{400, 460};
+constexpr float ZOOMED_GAP = 400;
+constexpr float FINGERS_GAP = 40;
 constexpr int MOST_FINDINGS = 10;
 constexpr int TRIGGERS_PER_TITLE = 4;
 constexpr int TRIGGER_SEARCH = 400'000;
@@ -372,9 +374,13 @@ void Soak::sensibleStepInTitle(GenericStateMachine& machine, int frame) {
         isQuiet_ = true;
         return;
     }
+    // Off the game page, every other turn goes back towards it: out of a zoom, then up a page.
+    const int turn = frame / FRAMES_BETWEEN_TAPS;
     const bool isOnGamePage = platform.showsPicture(res.ui.buttonSpin);
-    if (isTapFrame && !isOnGamePage && state != State::DOUBLE_UP_OPEN && state < State::SHOW_BONUS) {
-        platform.drag(PAGE_LOW, PAGE_HIGH);  // back from the paytable towards the game
+    if (isTapFrame && !isOnGamePage && turn % 4 == 0) {
+        platform.pinch(MIDDLE_OF_REELS, ZOOMED_GAP, FINGERS_GAP);
+    } else if (isTapFrame && !isOnGamePage && turn % 4 == 2) {
+        platform.drag(PAGE_LOW, PAGE_HIGH);
     } else if (isTapFrame) {
         const auto tapIfShown = [&](const std::string& picture) {
             if (const auto node = platform.findPicture(picture)) {
@@ -437,7 +443,7 @@ void Soak::checkQuiet() {
 void Soak::checkLobbyCensus() {
     const Census now = takeCensus();
     if (lobbyCensus_ && hasTripSinceCensus_ && sessionTitles_ == censusTitles_) {
-        if (const std::string changed = differences(*lobbyCensus_, now); !changed.empty()) {
+        if (const std::string changed = growth(*lobbyCensus_, now); !changed.empty()) {
             find(fmt::format("the lobby is not as it was before the last trip: {}", changed));
         }
     }

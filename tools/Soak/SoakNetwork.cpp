@@ -10,7 +10,8 @@ namespace quenzy::soak {
 namespace {
 
 constexpr std::string_view CONTENT_FOLDER = "/GameContent/";
-constexpr Millis SLOW_REPLY = 8s;
+/// Slow enough to be caught at any step of a download of a hundred files, which still ends.
+constexpr Millis SLOW_REPLY = 1500ms;
 constexpr int NOT_FOUND = 404;
 constexpr int SERVER_ERROR = 500;
 
