@@ -11,6 +11,8 @@ namespace quenzy::soak {
 using Census = std::map<std::string, std::size_t>;
 
 Census takeCensus();
+/// Kind by kind, the lower figure.
+Census fewest(const Census& one, const Census& other);
 
 /// The kinds whose figures have grown, each with both figures; empty if none.
 std::string growth(const Census& before, const Census& after);

@@ -29,6 +29,9 @@ constexpr Vec2 PAGE_LOW{400, 460};
 constexpr float ZOOMED_GAP = 400;
 constexpr float FINGERS_GAP = 40;
 constexpr int MOST_FINDINGS = 10;
+constexpr Millis GAMBLE_PATIENCE = 3s;
+constexpr int LOBBY_SAMPLES = 30;
+constexpr Millis LOBBY_SAMPLE_TIME = 1s;
 constexpr int TRIGGERS_PER_TITLE = 4;
 constexpr int TRIGGER_SEARCH = 400'000;
 constexpr double MILLIS_PER_MINUTE = 60'000;
@@ -144,7 +147,7 @@ void Soak::startSession() {
     session_ = std::make_unique<Session>(random_(), dataFolder_.path(), wallSeconds_);
     session_->startSeconds = wallSeconds_;
     sessionTitles_.clear();
-    lobbyCensus_.reset();
+    lobbyCensus_.clear();
     lastMachine_ = nullptr;
     isFrozen_ = false;
     session_->app.emplace(AppSettings(), [this] {
@@ -210,6 +213,8 @@ void Soak::actInTitle(GenericStateMachine& machine) {
         pressSpin(machine, false);
     } else if (roll < 40) {
         pressSpin(machine, true);
+    } else if (roll < 50) {
+        gambleMove();
     } else {
         actAnywhere();
     }
@@ -299,6 +304,28 @@ void Soak::pressSpin(GenericStateMachine& machine, bool forAutoplay) {
     }
     if (options_.plant == Fault::StuckState) {
         isFrozen_ = true;
+    }
+}
+
+void Soak::gambleMove() {
+    test::Headless& platform = session_->platform;
+    const GameCoreFiles& files = session_->files;
+    if (const auto button = platform.findPicture(files.ui.buttonDoubleUp)) {
+        note("double up");
+        platform.tap(*button);
+    }
+    const std::array<const std::string*, 3> picks{&files.doubleUp.red, &files.doubleUp.black,
+                                                  &files.doubleUp.buttonTakeHalf};
+    for (int round = below(4); round >= 0; --round) {
+        const bool isOpen = platform.happensWithin(GAMBLE_PATIENCE, [this] {
+            return title() != nullptr && title()->currentState() == State::DOUBLE_UP_OPEN;
+        });
+        const auto pick = platform.findPicture(*picks.at(static_cast<std::size_t>(below(picks.size()))));
+        if (!isOpen || !pick) {
+            return;
+        }
+        note(fmt::format("gamble {}", test::pictureOf(*pick).value_or("")));
+        platform.tap(*pick);
     }
 }
 
@@ -441,14 +468,23 @@ void Soak::checkQuiet() {
 }
 
 void Soak::checkLobbyCensus() {
-    const Census now = takeCensus();
-    if (lobbyCensus_ && hasTripSinceCensus_ && sessionTitles_ == censusTitles_) {
-        if (const std::string changed = growth(*lobbyCensus_, now); !changed.empty()) {
-            find(fmt::format("the lobby is not as it was before the last trip: {}", changed));
+    // A due collect pulses, and each title once entered shows its own tile: the lobby differs by both.
+    const bool isDue =
+        MeterStore::getInstance().getCollectTimestamp() < session_->platform.device().wallSeconds();
+    const std::string look = fmt::format("{} {}", fmt::join(sessionTitles_, " "), isDue);
+    Census now = takeCensus();
+    const auto quietest = lobbyCensus_.find(look);
+    if (quietest != lobbyCensus_.end() && hasTripSinceCensus_ && !growth(quietest->second, now).empty()) {
+        // Fireworks, coins and count-ups come and go, each with its timers; what a trip leaves stays.
+        for (int sample = 0; sample < LOBBY_SAMPLES; ++sample) {
+            pass(LOBBY_SAMPLE_TIME);
+            now = fewest(now, takeCensus());
+        }
+        if (const std::string grown = growth(quietest->second, now); !grown.empty()) {
+            find(fmt::format("the lobby holds more than it did before the trips: {}", grown));
         }
     }
-    lobbyCensus_ = now;
-    censusTitles_ = sessionTitles_;
+    lobbyCensus_[look] = quietest != lobbyCensus_.end() ? fewest(quietest->second, now) : now;
     hasTripSinceCensus_ = false;
 }
 

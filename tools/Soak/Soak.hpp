@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -73,6 +74,8 @@ private:
     void actInTitle(GenericStateMachine& machine);
     void actAnywhere();
     void pressSpin(GenericStateMachine& machine, bool forAutoplay);
+    /// Into the gamble, if its button is in sight, and a few picks of a colour or of half the win.
+    void gambleMove();
     bool recover();
     void sensibleStep(int frame);
     void sensibleStepInTitle(GenericStateMachine& machine, int frame);
@@ -113,9 +116,8 @@ private:
     bool isFrozen_ = false;
     bool isQuiet_ = false;
 
-    // What the lobby looked like at rest, and which titles this app had entered by then.
-    std::optional<Census> lobbyCensus_;
-    std::set<std::string> censusTitles_;
+    /// The lobby at its quietest, for each look that it has had in this life of the app.
+    std::map<std::string, Census> lobbyCensus_;
     std::set<std::string> sessionTitles_;
     bool hasTripSinceCensus_ = false;
     const GenericStateMachine* lastMachine_ = nullptr;
