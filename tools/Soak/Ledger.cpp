@@ -38,11 +38,12 @@ std::optional<std::string> Ledger::settle(Credits stored) {
     const Credits credited = stored - before;
     std::optional<std::string> problem;
     if (isExact_ && credited != wins_) {
-        problem = fmt::format("the balance is {} but the ledger says {} (bets {}, wins {}, grants {})", stored,
-                              before + wins_, bets_, wins_, grants_);
+        problem = fmt::format("the balance is {} but the ledger says {} (bets {}, wins {}, grants {})",
+                              stored, before + wins_, bets_, wins_, grants_);
     } else if (!isExact_ && (credited < 0 || credited > highestCredit())) {
-        problem = fmt::format("the balance is {}, outside the ledger's {} to {} (bets {}, wins {}, grants {})",
-                              stored, before, before + highestCredit(), bets_, wins_, grants_);
+        problem =
+            fmt::format("the balance is {}, outside the ledger's {} to {} (bets {}, wins {}, grants {})",
+                        stored, before, before + highestCredit(), bets_, wins_, grants_);
     }
     *this = Ledger(stored);
     return problem;

@@ -54,10 +54,11 @@ std::vector<std::vector<int>> findTriggers(const TitleRules& rules, std::mt19937
     std::vector<int> stops(static_cast<std::size_t>(strips.numberOfReels()));
     for (int attempt = 0; attempt < TRIGGER_SEARCH && triggers.size() < TRIGGERS_PER_TITLE; ++attempt) {
         for (int reel = 1; reel <= strips.numberOfReels(); ++reel) {
-            numbered(stops, reel) = 1 + static_cast<int>(random() % static_cast<unsigned>(strips.length(reel)));
+            numbered(stops, reel) =
+                1 + static_cast<int>(random() % static_cast<unsigned>(strips.length(reel)));
         }
-        const GameResult result = rules.evaluationLogic->getGameResult(rules.betting.winlines,
-                                                                      rules.betting.linebet, strips.finalsAt(stops));
+        const GameResult result = rules.evaluationLogic->getGameResult(
+            rules.betting.winlines, rules.betting.linebet, strips.finalsAt(stops));
         if (result.bonusTrigger) {
             triggers.push_back(stops);
         }
@@ -94,7 +95,8 @@ struct Soak::Session {
 
 std::string SoakReport::summary(std::uint64_t seed) const {
     return fmt::format(
-        "quenzy-soak seed {}: {:.1f} min of game time, {} spins, {} feature spins, {} bonuses, {} gambles, {} "
+        "quenzy-soak seed {}: {:.1f} min of game time, {} spins, {} feature spins, {} bonuses, {} gambles, "
+        "{} "
         "trips into {} titles, {} restarts, {} quiet checks, {} states reached: {}",
         seed, gameMinutes, spins, featureSpins, bonuses, gambles, trips, titlesEntered.size(), restarts,
         quietChecks, statesReached.size(), passed() ? "passed" : fmt::format("FAILED ({})", findings.size()));
@@ -120,7 +122,8 @@ Soak::~Soak() {
 SoakReport Soak::run() {
     startSession();
     const double limit = options_.minutes;
-    while (minutesBefore_ + sessionMinutes() < limit && report_.findings.size() < MOST_FINDINGS && !isStuck_) {
+    while (minutesBefore_ + sessionMinutes() < limit && report_.findings.size() < MOST_FINDINGS &&
+           !isStuck_) {
         try {
             const int burst = 1 + below(30);
             for (int action = 0; action < burst && !isFrozen_; ++action) {
@@ -192,7 +195,8 @@ void Soak::restart() {
 void Soak::listen() {
     Scope& scope = session_->scope;
     scope.listen<ServerMessage>([this](const ServerMessage& message) { onOutcome(message); });
-    scope.listen<VoucherRedeemed>([this](const VoucherRedeemed& voucher) { ledger_->grant(voucher.voucherCredits); });
+    scope.listen<VoucherRedeemed>(
+        [this](const VoucherRedeemed& voucher) { ledger_->grant(voucher.voucherCredits); });
     scope.everyFrame([this] { watchFrame(); });
 }
 
@@ -353,7 +357,6 @@ bool Soak::recover() {
                      fmt::join(session_->platform.texts(), " | "),
                      alert ? fmt::format(" and the alert \"{}\"", alert->title) : ""));
     isStuck_ = true;
-    if (std::getenv("SOAK_SHOT")) session_->platform.screenshot("/tmp/soak-stuck.png");
     session_->draws.disarm();
     return false;
 }
@@ -524,14 +527,16 @@ void Soak::onSpin(const GameResult& result) {
         ++report_.featureSpins;
         // A feature's own rule, such as a symbol that expands, can only add to what the lines pay.
         if (result.totalWin() < win) {
-            find(fmt::format("{}: a feature spin pays {}, less than its lines' {}", priced.key, result.totalWin(), win));
+            find(fmt::format("{}: a feature spin pays {}, less than its lines' {}", priced.key,
+                             result.totalWin(), win));
         }
         ledger_->win(std::max(win, result.totalWin()) + expansionWin(priced, result, lines, linebet));
         return;
     }
     ++report_.spins;
     if (result.totalWin() != win) {
-        find(fmt::format("{}: the spin was priced {}, but its stops pay {}", priced.key, result.totalWin(), win));
+        find(fmt::format("{}: the spin was priced {}, but its stops pay {}", priced.key, result.totalWin(),
+                         win));
     }
     ledger_->bet(betting.totalBet(lines, linebet));
     ledger_->win(win);
@@ -607,8 +612,8 @@ void Soak::note(std::string action) {
 }
 
 void Soak::find(std::string problem) {
-    fmt::print("finding after {:.2f} min: {}\n  after: {}\n", minutesBefore_ + (session_ ? sessionMinutes() : 0),
-               problem, fmt::join(lastActions_, ", "));
+    fmt::print("finding after {:.2f} min: {}\n  after: {}\n",
+               minutesBefore_ + (session_ ? sessionMinutes() : 0), problem, fmt::join(lastActions_, ", "));
     report_.findings.push_back(std::move(problem));
 }
 
@@ -621,8 +626,9 @@ GenericStateMachine* Soak::title() const {
 
 const Soak::Title& Soak::titleOf(const GenericStateMachine& machine) const {
     const std::string& folder = machine.rules().symbols->folder;
-    const auto found = std::find_if(titles_.begin(), titles_.end(),
-                                    [&](const Title& title) { return title.rules.symbols->folder == folder; });
+    const auto found = std::find_if(titles_.begin(), titles_.end(), [&](const Title& title) {
+        return title.rules.symbols->folder == folder;
+    });
     if (found == titles_.end()) {
         throw std::logic_error(fmt::format("the title of \"{}\" is not on the title list", folder));
     }

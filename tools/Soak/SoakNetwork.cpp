@@ -28,7 +28,8 @@ HttpReply voucherReply(Credits credits) {
     if (credits <= 0) {
         return {.status = 200, .body = R"({"success": false, "reason": "This voucher is not valid."})"};
     }
-    return {.status = 200, .body = fmt::format(R"({{"success": true, "credits": {}, "collect_bonus": 0}})", credits)};
+    return {.status = 200,
+            .body = fmt::format(R"({{"success": true, "credits": {}, "collect_bonus": 0}})", credits)};
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ SoakNetwork::SoakNetwork(test::ScriptedTransport& transport) : transport_(transp
 void SoakNetwork::setWeather(Weather weather) {
     weather_ = weather;
     transport_.setLatency(weather == Weather::Slow ? SLOW_REPLY : Millis::zero());
-    transport_.setReachability({.isReachable = weather != Weather::Refused,
-                                .isReachableViaWiFi = weather != Weather::Refused});
+    transport_.setReachability(
+        {.isReachable = weather != Weather::Refused, .isReachableViaWiFi = weather != Weather::Refused});
 }
 
 HttpReply SoakNetwork::answer(const HttpRequest& request) const {

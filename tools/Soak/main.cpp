@@ -11,12 +11,13 @@ int main(int argc, char** argv) {
                      "quenzy-soak");
     command.add_option("--seed", options.seed, "Decides every move; the same seed plays the same game")
         ->required();
-    command.add_option("--minutes", options.minutes, "Game time to play")->required()->check(CLI::PositiveNumber);
+    command.add_option("--minutes", options.minutes, "Game time to play")
+        ->required()
+        ->check(CLI::PositiveNumber);
     // Only for the soak's own tests, which show that it finds a fault.
-    command
-        .add_option("--plant", options.plant)
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, Fault>{{"lost-credit", Fault::LostCredit}, {"stuck-state", Fault::StuckState}}))
+    command.add_option("--plant", options.plant)
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Fault>{{"lost-credit", Fault::LostCredit},
+                                                                         {"stuck-state", Fault::StuckState}}))
         ->group("");
     CLI11_PARSE(command, argc, argv);
     try {
