@@ -30,7 +30,8 @@ TEST(SoakTest, FindsACreditLostBehindTheGamesBack) {
 TEST(SoakTest, FindsAStateThatNoInputLeaves) {
     const SoakReport report = soak(5, 10, Fault::StuckState);
     EXPECT_FALSE(report.passed());
-    EXPECT_THAT(report.findings, Contains(StartsWith("no rest within 10 min of sensible input, from")));
+    EXPECT_THAT(report.findings,
+                Contains(StartsWith("no rest within 10 min of sensible input without progress, from")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "App/App.hpp"
 #include "Engine/GameCore/GameUi.hpp"
+#include "Engine/GameCore/GameUiMessage.hpp"
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Lobby/SplashScreen/SplashScreen.hpp"
 #include "Rules/Expansion.hpp"
@@ -22,6 +23,8 @@ namespace {
 /// From any state, sensible input must bring the app to rest within this much game time. The longest
 /// honest way there is a bonus with many feature games.
 constexpr Millis RECOVERY_BOUND = 10min;
+/// However many outcomes come, since bonuses retrigger.
+constexpr Millis LONGEST_RECOVERY = 3h;
 constexpr std::chrono::seconds COLLECT_PERIOD = std::chrono::hours(4);
 constexpr Vec2 MIDDLE_OF_REELS{400, 330};
 constexpr Vec2 PAGE_HIGH{400, 60};
@@ -198,6 +201,8 @@ void Soak::listen() {
     scope.listen<VoucherRedeemed>(
         [this](const VoucherRedeemed& voucher) { ledger_->grant(voucher.voucherCredits); });
     scope.everyFrame([this] { watchFrame(); });
+    // States that last less than a frame show at the messages that lead out of them.
+    scope.listen<GameUiMessage>([this] { noteState(); });
 }
 
 // The random player.
@@ -280,7 +285,7 @@ void Soak::actAnywhere() {
     } else if (roll < 89) {
         note("restart");
         restart();
-    } else if (const auto alert = platform.alert()) {
+    } else if (const auto alert = platform.alert(); alert && !alert->buttons.empty()) {
         const std::string& button = alert->buttons.at(static_cast<std::size_t>(below(alert->buttons.size())));
         note(fmt::format("answer \"{}\"", button));
         platform.answerAlert(button);
@@ -305,6 +310,9 @@ void Soak::pressSpin(GenericStateMachine& machine, bool forAutoplay) {
         platform.hold(button->stageBounds().centre(), Millis(800 + below(1500)));
     } else {
         platform.tap(*button);
+    }
+    if (machine.currentState() == State::INIT) {
+        session_->draws.disarm();  // the spin did not start, and the next draw may be a feature spin's
     }
     if (options_.plant == Fault::StuckState) {
         isFrozen_ = true;
@@ -337,11 +345,18 @@ void Soak::gambleMove() {
 
 bool Soak::recover() {
     const int bound = static_cast<int>(std::ceil(RECOVERY_BOUND / FRAME_TIME));
+    const int longest = static_cast<int>(std::ceil(LONGEST_RECOVERY / FRAME_TIME));
     const State from = title() != nullptr ? title()->currentState() : State::INIT;
     const bool wasInTitle = title() != nullptr;
-    for (int frame = 0; frame < bound; ++frame) {
+    // Each outcome is progress: a long run of feature games may take longer than the bound.
+    int seenOutcomes = outcomes_;
+    for (int frame = 0, sinceProgress = 0; sinceProgress < bound && frame < longest;
+         ++frame, ++sinceProgress) {
         if (isQuiet_) {
             return true;
+        }
+        if (std::exchange(seenOutcomes, outcomes_) != outcomes_) {
+            sinceProgress = 0;
         }
         sensibleStep(frame);
         if (session_->platform.hasQuit()) {
@@ -350,12 +365,13 @@ bool Soak::recover() {
     }
     const GenericStateMachine* const machine = title();
     const auto alert = session_->platform.alert();
-    find(fmt::format("no rest within {} min of sensible input, from {}; now {}, showing \"{}\"{}",
-                     std::chrono::duration_cast<std::chrono::minutes>(RECOVERY_BOUND).count(),
-                     wasInTitle ? nameOf(from) : "the lobby",
-                     machine != nullptr ? nameOf(machine->currentState()) : "outside any title",
-                     fmt::join(session_->platform.texts(), " | "),
-                     alert ? fmt::format(" and the alert \"{}\"", alert->title) : ""));
+    find(fmt::format(
+        "no rest within {} min of sensible input without progress, from {}; now {}, showing \"{}\"{}",
+        std::chrono::duration_cast<std::chrono::minutes>(RECOVERY_BOUND).count(),
+        wasInTitle ? nameOf(from) : "the lobby",
+        machine != nullptr ? nameOf(machine->currentState()) : "outside any title",
+        fmt::join(session_->platform.texts(), " | "),
+        alert ? fmt::format(" and the alert \"{}\"", alert->title) : ""));
     isStuck_ = true;
     session_->draws.disarm();
     return false;
@@ -494,6 +510,8 @@ void Soak::checkLobbyCensus() {
 // What the soak hears of the game.
 
 void Soak::onOutcome(const ServerMessage& message) {
+    noteState();
+    ++outcomes_;
     std::visit(Overloaded{[this](const GameResult& result) { onSpin(result); },
                           [this](const BonusResult& award) {
                               ++report_.bonuses;
@@ -553,10 +571,16 @@ Credits Soak::expansionWin(const Title& title, const GameResult& result, int lin
     return expansion ? expansion->betMulti * linebet * lines * result.featureMulti.value_or(1) : 0;
 }
 
+void Soak::noteState() {
+    if (const GenericStateMachine* const machine = title()) {
+        report_.statesReached.insert(machine->currentState());
+    }
+}
+
 void Soak::watchFrame() {
+    noteState();
     const GenericStateMachine* const machine = title();
     if (machine != nullptr) {
-        report_.statesReached.insert(machine->currentState());
         if (machine != lastMachine_) {
             const std::string& key = titleOf(*machine).key;
             ++report_.trips;

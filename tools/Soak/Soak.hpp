@@ -87,6 +87,7 @@ private:
     void onSpin(const GameResult& result);
     /// What a symbol that spreads in a feature spin adds; the title shows it after the spin.
     Credits expansionWin(const Title& title, const GameResult& result, int lines, Credits linebet) const;
+    void noteState();
     void watchFrame();
 
     void frame();
@@ -112,6 +113,7 @@ private:
     Credits totalIn_ = 0;
     std::int64_t wallSeconds_ = 0;
     double minutesBefore_ = 0;
+    int outcomes_ = 0;
     bool isStuck_ = false;
     bool isFrozen_ = false;
     bool isQuiet_ = false;

@@ -4,8 +4,30 @@
 #include "Soak/Soak.hpp"
 #include "Soak/StateNames.hpp"
 
+namespace {
+
+using namespace quenzy::soak;
+
+/// The engine's states that the player reached and those that it did not, one line each.
+void printStates(const SoakReport& report) {
+    std::vector<std::string> reached;
+    for (const quenzy::State state : report.statesReached) {
+        reached.push_back(nameOf(state));
+    }
+    std::vector<std::string> missed;
+    for (int number = 1; number <= ENGINE_STATES; ++number) {
+        if (!report.statesReached.contains(static_cast<quenzy::State>(number))) {
+            missed.push_back(nameOf(static_cast<quenzy::State>(number)));
+        }
+    }
+    fmt::print("states reached: {}\n", fmt::join(reached, " "));
+    fmt::print("engine states not reached: {}\n",
+               missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace quenzy::soak;
     SoakOptions options;
     CLI::App command("Plays the game at random on virtual time, and checks that it holds together.",
                      "quenzy-soak");
@@ -23,11 +45,7 @@ int main(int argc, char** argv) {
     try {
         Soak soak(options);
         const SoakReport report = soak.run();
-        std::vector<std::string> reached;
-        for (const quenzy::State state : report.statesReached) {
-            reached.push_back(nameOf(state));
-        }
-        fmt::print("states reached: {}\n", fmt::join(reached, " "));
+        printStates(report);
         fmt::print("{}\n", report.summary(options.seed));
         return report.passed() ? 0 : 1;
     } catch (const std::exception& error) {
