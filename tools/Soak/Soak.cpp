@@ -97,12 +97,15 @@ struct Soak::Session {
 };
 
 std::string SoakReport::summary(std::uint64_t seed) const {
+    const std::string play = fmt::format("{} spins, {} feature spins, {} bonuses, {} gambles", spins,
+                                         featureSpins, bonuses, gambles);
+    const std::string visits =
+        fmt::format("{} trips into {} titles, {} restarts", trips, titlesEntered.size(), restarts);
     return fmt::format(
-        "quenzy-soak seed {}: {:.1f} min of game time, {} spins, {} feature spins, {} bonuses, {} gambles, "
-        "{} "
-        "trips into {} titles, {} restarts, {} quiet checks, {} states reached: {}",
-        seed, gameMinutes, spins, featureSpins, bonuses, gambles, trips, titlesEntered.size(), restarts,
-        quietChecks, statesReached.size(), passed() ? "passed" : fmt::format("FAILED ({})", findings.size()));
+        "quenzy-soak seed {}: {:.1f} min of game time, {}, {}, {} quiet checks, {} states "
+        "reached: {}",
+        seed, gameMinutes, play, visits, quietChecks, statesReached.size(),
+        passed() ? "passed" : fmt::format("FAILED ({})", findings.size()));
 }
 
 Soak::Soak(const SoakOptions& options) : options_(options), random_(options.seed) {
