@@ -99,12 +99,14 @@ struct Soak::Session {
 std::string SoakReport::summary(std::uint64_t seed) const {
     const std::string play = fmt::format("{} spins, {} feature spins, {} bonuses, {} gambles", spins,
                                          featureSpins, bonuses, gambles);
+    const std::string grants =
+        fmt::format("{} vouchers, {} collects or purchases", vouchers, collectsAndPurchases);
     const std::string visits =
         fmt::format("{} trips into {} titles, {} restarts", trips, titlesEntered.size(), restarts);
     return fmt::format(
-        "quenzy-soak seed {}: {:.1f} min of game time, {}, {}, {} quiet checks, {} states "
+        "quenzy-soak seed {}: {:.1f} min of game time, {}, {}, {}, {} quiet checks, {} states "
         "reached: {}",
-        seed, gameMinutes, play, visits, quietChecks, statesReached.size(),
+        seed, gameMinutes, play, grants, visits, quietChecks, statesReached.size(),
         passed() ? "passed" : fmt::format("FAILED ({})", findings.size()));
 }
 
@@ -201,8 +203,10 @@ void Soak::restart() {
 void Soak::listen() {
     Scope& scope = session_->scope;
     scope.listen<ServerMessage>([this](const ServerMessage& message) { onOutcome(message); });
-    scope.listen<VoucherRedeemed>(
-        [this](const VoucherRedeemed& voucher) { ledger_->grant(voucher.voucherCredits); });
+    scope.listen<VoucherRedeemed>([this](const VoucherRedeemed& voucher) {
+        ++report_.vouchers;
+        ledger_->grant(voucher.voucherCredits);
+    });
     scope.everyFrame([this] { watchFrame(); });
     // States that last less than a frame show at the messages that lead out of them.
     scope.listen<GameUiMessage>([this] { noteState(); });
@@ -475,6 +479,9 @@ void Soak::checkQuiet() {
     ++report_.quietChecks;
     MeterStore& meters = MeterStore::getInstance();
     const Credits totalIn = meters.getMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN).value_or(0);
+    if (totalIn > totalIn_) {
+        ++report_.collectsAndPurchases;
+    }
     ledger_->grant(totalIn - totalIn_);
     totalIn_ = totalIn;
     if (const auto problem = ledger_->settle(meters.getCredits())) {

@@ -40,6 +40,8 @@ struct SoakReport {
     int featureSpins = 0;
     int bonuses = 0;
     int gambles = 0;
+    int vouchers = 0;
+    int collectsAndPurchases = 0;
     int trips = 0;
     int restarts = 0;
     int quietChecks = 0;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace quenzy::soak;
 
-/// The engine's states that the player reached and those that it did not, one line each.
+/// The titles that the player entered, and the engine's states that it reached and did not, one line each.
 void printStates(const SoakReport& report) {
     std::vector<std::string> reached;
     for (const quenzy::State state : report.statesReached) {
@@ -20,6 +20,7 @@ void printStates(const SoakReport& report) {
             missed.push_back(nameOf(static_cast<quenzy::State>(number)));
         }
     }
+    fmt::print("titles entered: {}\n", fmt::join(report.titlesEntered, " "));
     fmt::print("states reached: {}\n", fmt::join(reached, " "));
     fmt::print("engine states not reached: {}\n",
                missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
