@@ -101,26 +101,27 @@ Image gamePage(const Title& title) {
     return page;
 }
 
+/// Three columns around the values, which stand where the game writes them: the drawings on the left,
+/// the cog in the middle and the instruments on the right. The royals share the bottom row, the low ones
+/// reaching under the cog to have room for all three.
 PaytableLook paytableLook() {
     return {.stripWidth = 166,
             .panel = PANEL,
             .count = caption(16, 0xFFE08A),
-            .panels = {{"mona", {6, 64, 292, 156}},
-                       {"boat", {6, 244, 292, 156}},
-                       {"king", {6, 448, 292, 120}},
-                       {"circle", {474, 64, 320, 156}},
-                       {"fly", {474, 244, 320, 156}},
-                       {"queen", {474, 448, 320, 120}},
-                       {"scatter", {284, 232, 188, 132}}}};
+            .panels = {{"mona", {2, 62, 280, 155}},
+                       {"boat", {2, 242, 280, 155}},
+                       {"king", {2, 446, 280, 120}},
+                       {"scatter", {287, 62, 177, 292}},
+                       {"circle", {470, 62, 328, 155}},
+                       {"fly", {470, 242, 328, 155}},
+                       {"queen", {290, 446, 508, 120}}}};
 }
 
 Image paytablePage(const Title& title) {
     Image page = notes(STAGE, 5);
     write(page, "PAYTABLE", {400, 32}, engraved(40));
     drawPaytable(page, title, paytableLook());
-    page.draw(icon("cog", 96, BRASS).beveled().shadowed(), {400, 150});
-    write(page, "WILD\nSCATTER", {400, 398}, caption(16, 0xA8180E, 0xFFF4D8));
-    write(page, "Values are credits\nat your current bet.", {400, 470}, caption(15, INK, 0xFFF4D8));
+    write(page, "Values are credits\nat your current bet.", {376, 400}, caption(15, INK, 0xFFF4D8));
     return page;
 }
 
@@ -215,7 +216,10 @@ Image banner() {
         top.draw(plate({270, 96}, {.face = PARCHMENT, .rim = BRASS, .rimWidth = 3, .radius = 10}).shadowed(),
                  {x, 56});
     }
-    top.draw(icon("gears", 90, BRASS).beveled().shadowed(), {400, 58});
+    // The feature symbol's large picture hangs from (400, 10) into this setting.
+    top.draw(plate({212, 102}, {.face = PARCHMENT, .rim = BRASS, .rimWidth = 3, .radius = 10, .sunken = 0.6})
+                 .shadowed(),
+             {400, 60});
     return top;
 }
 

@@ -105,11 +105,14 @@ void ivy(Image& page, Point from, double length, unsigned seed) {
 
 }  // namespace
 
-Image sky(Size size, double horizon) {
+Image sky(Size size, double horizon, bool isOvercast) {
     Image page(size, SHADE);
     const Box air{0, 0, size.width, horizon};
     page.fill(air, Paint::vertical({{0, 0x12062E}, {0.4, 0x32146A}, {0.75, 0x34428E}, {1, 0x3AA0A0}}));
     specks(page, air, {static_cast<int>(horizon), 0.4, 1.2, 0xE6E0FF, 7});
+    if (!isOvercast) {
+        return page;
+    }
     Image overcast = clouds(air.size(), {170, 34}, {0x8A62D8, 0.55}, 2);
     return page.paste(overcast.mask(clouds(air.size(), {260, 50}, BLACK, 5)));
 }

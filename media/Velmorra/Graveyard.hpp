@@ -14,7 +14,8 @@ constexpr Paint OLD_SILVER =
 constexpr Paint BONE_WHITE = Paint::vertical({{0, 0xFFFBE8}, {1, 0xE2D4AA}});
 
 /// Stars and clouds, down to the height `horizon`.
-Image sky(Size size, double horizon);
+/// Clouds drift across it unless the night is clear.
+Image sky(Size size, double horizon, bool isOvercast = true);
 
 /// Hills, chapel, dead trees, graves and railings, standing on the height `ground`.
 void churchyard(Image& page, double ground);

@@ -21,7 +21,8 @@ constexpr double MOON_SIZE = 118;
 constexpr double MEETING = 2;
 
 Image moonlessNight() {
-    Image band = sky(BAND, GROUND).tinted(SHADE.faded(0.35));
+    // A clear night: the moon has the sky to itself, and the band's many frames stay small.
+    Image band = sky(BAND, GROUND, false).tinted(SHADE.faded(0.35));
     churchyard(band, GROUND);
     return band;
 }

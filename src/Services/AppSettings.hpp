@@ -3,17 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Ui/GeoPoint.hpp"
 #include "Services/ServerAddress.hpp"
 
 namespace quenzy {
-
-/// A place on the globe, in degrees.
-struct GeoPoint {
-    double latitude = 0;
-    double longitude = 0;
-
-    friend bool operator==(const GeoPoint&, const GeoPoint&) = default;
-};
 
 /// Who makes the game, as the About screen tells it.
 struct Maker {

@@ -7,6 +7,7 @@
 #include "Baker/Driver/Oven.hpp"
 #include "Baker/Driver/Seal.hpp"
 #include "Baker/Kit/Image.hpp"
+#include "Services/GameCoreFiles.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -86,13 +87,20 @@ TEST_F(Baking, ListsTheDigestsOfDownloadableFilesOnly) {
               "a9993e364706816aba3e25717850c26c9cd0d89d  b.png\n");
 }
 
-TEST_F(Baking, FindsAMissingFileAndASheetThatIsTooSmall) {
+TEST_F(Baking, FindsAMissingFileAndASheetOfOtherCells) {
     const Need need{resource("sheet.png"), SheetRecord{"sheet.png", 6, 100, 10}};
     EXPECT_EQ(faultOf(need, folder), "is missing");
-    writeFile(folder / need.output.path, Image(299, 20).png());
-    EXPECT_EQ(faultOf(need, folder), "is too small for 6 cells of 100 x 10");
-    writeFile(folder / need.output.path, Image(300, 20).png());
-    EXPECT_EQ(faultOf(need, folder), std::nullopt);
+    const std::vector<std::pair<Image, std::optional<std::string>>> cases = {
+        {Image(299, 20), "is too small for 6 cells of 100 x 10"},
+        {Image(300, 20), std::nullopt},
+        {Image(200, 30), std::nullopt},
+        {Image(600, 10), std::nullopt},
+        {Image(330, 22), "is 330 x 22, which does not divide into 6 cells of 100 x 10"},
+    };
+    for (const auto& [sheet, fault] : cases) {
+        writeFile(folder / need.output.path, sheet.png());
+        EXPECT_EQ(faultOf(need, folder), fault) << sheet.width() << " x " << sheet.height();
+    }
 }
 
 }  // namespace

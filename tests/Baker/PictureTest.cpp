@@ -59,5 +59,25 @@ TEST(TitleKit, APageMayShowTheReelsOnlyInItsWindows) {
     EXPECT_THAT(bakery.jobs().back().recipe, failsNaming("not opaque"));
 }
 
+TEST(TitleKit, APaytableFailsOnPanelsThatOverlapOrLeaveTheirValuesOut) {
+    baker::Bakery bakery;
+    const Title title(bakery, "ostrevin");
+    Image page(baker::STAGE, baker::WINE);
+    const std::map<std::string, baker::Box> fitting{
+        {"mona", {2, 62, 280, 155}},      {"boat", {2, 242, 280, 155}},    {"king", {2, 446, 280, 120}},
+        {"scatter", {287, 62, 177, 292}}, {"circle", {470, 62, 328, 155}}, {"fly", {470, 242, 328, 155}},
+        {"queen", {290, 446, 508, 120}}};
+    const auto drawWith = [&](const std::string& key, baker::Box panel) {
+        auto panels = fitting;
+        panels[key] = panel;
+        return [&, panels] { drawPaytable(page, title, {.stripWidth = 166, .panels = panels}); };
+    };
+    // Without the title's art, a layout that fits gets as far as drawing the first symbol.
+    EXPECT_THAT(drawWith("mona", fitting.at("mona")), failsNaming("no art"));
+    EXPECT_THAT(drawWith("scatter", {270, 232, 188, 132}), failsNaming("overlap"));
+    EXPECT_THAT(drawWith("mona", {40, 62, 240, 155}), failsNaming("does not hold its values"));
+    EXPECT_THAT(drawWith("circle", {470, 62, 340, 155}), failsNaming("does not hold its values"));
+}
+
 }  // namespace
 }  // namespace quenzy::test

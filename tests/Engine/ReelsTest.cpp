@@ -1,5 +1,6 @@
 #include "Engine/GameCore/ReelWindowPosition.hpp"
 #include "Engine/TitlePageFixture.hpp"
+#include "Titles/Chezzaro/Data/SymbolsChezzaro.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -193,6 +194,16 @@ TEST_F(ReelsTest, EachReelStopsWithItsSoundAndTheAnticipationTakesOverFromTheSpi
     reels.spinReels(twoScatters);
     spinTime();
     EXPECT_THAT(platform.audio().plays(), IsEmpty());
+}
+
+TEST_F(ReelsTest, AThreeReelMachineHasNoneOfTheTitlesOwnStopSounds) {
+    SymbolsChezzaro threeReels;
+    threeReels.geometry.numberOfReels = 3;
+    BuiltContent{bakedContent()}(threeReels);
+    const ReelSounds sounds(threeReels, res, options);
+    sounds.playReelStop(twoScatters.column(1));
+    sounds.playReelStop(plain.column(1));
+    EXPECT_THAT(platform.audio().playedNames(), ElementsAre(testing::HasSubstr("reelstop1")));
 }
 
 TEST_F(ReelsTest, AFeatureSpinPlaysOneOfTheTitlesOwnSoundsOnce) {

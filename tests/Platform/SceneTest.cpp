@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Scene/Image.hpp"
+#include "Platform/Scene/Line.hpp"
 #include "Platform/Scene/Owned.hpp"
 #include "Platform/Scene/Rectangle.hpp"
 #include "Platform/Scene/Sprite.hpp"
@@ -82,6 +83,20 @@ TEST_F(SceneTest, OrderTintBlendAndClipShowInThePixels) {
     EXPECT_EQ(seen.at(75, 25), (Color{255, 255, 0}));
     EXPECT_EQ(seen.at(75, 60), BLUE);
     EXPECT_EQ(seen.at(175, 75), BLACK);
+}
+
+TEST_F(SceneTest, ALineStrokesFromPointToPointAndTakesNoTouches) {
+    const auto line = root.make<Line>(std::vector<Vec2>{{100, 100}, {300, 100}, {300, 200}}, 6.0F, GREEN);
+    int taps = 0;
+    scope.onTap(*line, [&](const Tap&) { return ++taps > 0; });
+
+    const Snapshot seen = platform.render();
+    EXPECT_EQ(seen.at(200, 100), GREEN);
+    EXPECT_EQ(seen.at(300, 150), GREEN);
+    EXPECT_EQ(seen.at(200, 110), BLACK) << "thicker than asked";
+    EXPECT_EQ(seen.at(200, 150), BLACK) << "the corner is not a closed shape";
+    platform.tap({200, 100});
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(SceneTest, ASpriteLeavesItsCellBordersOutAndEndsOnce) {

@@ -1,6 +1,7 @@
 // The game's own clients against the stand-in server, over loopback.
 
-#include "Services/GameCoreFiles.hpp"
+#include "Lobby/GeoLocate/GeoLocate.hpp"
+#include "Services/GameCoreRes.hpp"
 #include "Services/Online/RegisterDevice.hpp"
 #include "Services/ResourceLoader/ResourceLoader.hpp"
 #include "Support/ServicesFixture.hpp"
@@ -14,7 +15,8 @@ namespace {
 struct EmbeddedServer {
     AppSettings settings() const {
         return {.server = {.port = static_cast<std::uint16_t>(gameServer.port())},
-                .credential = options.credential};
+                .credential = options.credential,
+                .userPosition = GeoPoint{47.07, 15.44}};
     }
 
     TempFolder folder;
@@ -52,6 +54,21 @@ TEST_F(ClientAndServer, TheWelcomeVoucherPaysOnce) {
     EXPECT_THAT(successes, testing::ElementsAre(true, false));
     EXPECT_EQ(meters().getCredits(), 35'000);
     EXPECT_EQ(meters().getCollectCredits(), 2000);
+}
+
+TEST_F(ClientAndServer, TheCasinoFinderShowsWhatThePageOffers) {
+    const GameCoreRes files;
+    GeoLocate finder;
+    finder.showGeoLocate(files);
+    platform.advanceUntil([&] { return platform.showsText("Casinos near you"); }, 10s);
+    platform.tapText("The Gilded Plum");
+    platform.advance(1s);
+    for (const char* line : {"12 Lantern Walk", "Open day and night", "555-0142", "Jackpot: 1,284,500"}) {
+        EXPECT_TRUE(platform.showsText(line)) << line;
+    }
+    platform.tapPicture(files.geoLocate.buttonOpenInMaps);
+    EXPECT_THAT(platform.device().openedUrls,
+                testing::ElementsAre("https://maps.example.com/maps?q=47.28,15.1"));
 }
 
 TEST_F(ClientAndServer, EveryDownloadableTitleArrivesWhole) {

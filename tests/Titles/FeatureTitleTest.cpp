@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "Services/Online/Leaderboard.hpp"
 #include "Services/Util/AudioManager.hpp"
 #include "Titles/Common/BonusGameMessage.hpp"
 
@@ -104,6 +105,21 @@ TEST_P(FeatureTitleTest, StartsEachSeriesAfreshAndLeavesNothingBehind) {
     EXPECT_EQ(Dispatcher::getInstance().listenerCount(), listeners);
     game.quit();
     EXPECT_EQ(Textures::getInstance().bytesInUse(), 0U);
+}
+
+TEST_P(FeatureTitleTest, GivesTheBannerTheCornerOfTheRankBadgeWhileItIsUp) {
+    const std::string rank = Leaderboard::rank();
+    const std::string badge = game.res().ui.rankBadge;
+    ASSERT_TRUE(game.platform().showsText(rank));
+    winFeatureGames();
+    EXPECT_FALSE(game.platform().showsText(rank));
+    EXPECT_FALSE(game.platform().showsPicture(badge));
+
+    queue(loses, title.games);
+    finishWith(0);
+    game.advance(1s);
+    EXPECT_TRUE(game.platform().showsText(rank));
+    EXPECT_TRUE(game.platform().showsPicture(badge));
 }
 
 TEST_P(FeatureTitleTest, KeepsAWinThatIsStillFlyingIntoTheBannerOverASuspend) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Time/Timeline.hpp"
+#include "Services/PurchaseOffline/Purchase.hpp"
 #include "Support/Playtest/Playtest.hpp"
 #include "Titles/Quimbly/QuimblyBonusGameMessage.hpp"
 #include "Titles/Velmorra/VelmorraBonusGameMessage.hpp"
@@ -34,6 +35,17 @@ void PrintTo(const Twin& twin, std::ostream* out) {
 }
 
 const State SHOWING = titleState(1);
+const std::vector<std::string> TWINS{"velmorra", "quimbly"};
+
+bool isBonusWin(const GameResult& result) {
+    return result.bonusTrigger && result.totalWin() > 0;
+}
+
+/// A win with nothing of either half in it.
+bool isPlainWin(const GameResult& result) {
+    return !result.bonusTrigger && result.totalWin() > 0 && result.aniMatrix &&
+           result.aniMatrix->specialAnimation == SpecialAnimation::None;
+}
 
 template <typename Message, auto half>
 void hear(Scope& scope, int& heard) {
@@ -47,8 +59,7 @@ protected:
 
     /// A win that holds both halves of the pair. Answers the win.
     Credits spinIntoBonus(int multiplierPlace = 1) {
-        const Stops stops = game.findStops(
-            [](const GameResult& result) { return result.bonusTrigger && result.totalWin() > 0; });
+        const Stops stops = game.findStops(isBonusWin);
         game.draws().bonus(multiplierPlace);
         game.spin(stops);
         // The show opens and asks for its multiplier within one step.
@@ -124,6 +135,21 @@ TEST_P(TwinTest, GamblesTheMultipliedWinAndEndsWithoutAnotherShow) {
     EXPECT_EQ(game.state(), INIT);
 }
 
+TEST_P(TwinTest, AProductAboveTheLimitIsOfferedOnlyToCollect) {
+    constexpr Credits LINE_BET = 50;
+    const Stops stops = game.findStops([](const GameResult& result) {
+        return isBonusWin(result) && result.totalWin() * LINE_BET * 10 > GenericStateMachine::DOUBLE_UP_LIMIT;
+    });
+    game.chooseBet(25, LINE_BET);
+    game.draws().bonus(7);
+    game.spin(stops);
+    game.playUntil(SHOW_CHOICES);
+    game.advance(1s);
+    EXPECT_GT(game.shownWin(), GenericStateMachine::DOUBLE_UP_LIMIT);
+    EXPECT_TRUE(screen.showsPicture(game.res().ui.buttonCollect));
+    EXPECT_FALSE(screen.showsPicture(game.res().ui.buttonDoubleUp));
+}
+
 TEST_P(TwinTest, APairOnASpinThatWinsNothingStartsNothing) {
     game.spin(game.findStops(
         [](const GameResult& result) { return result.bonusTrigger && result.entries.empty(); }));
@@ -162,6 +188,69 @@ TEST_P(TwinTest, AHalfAloneHasItsMomentAfterItsDelayUnlessCutShort) {
     EXPECT_EQ(game.state(), SHOW_CHOICES) << "the half changes nothing in the play";
 }
 
+TEST_P(TwinTest, ALossCostsTheBetAndAPlainWinIsOfferedAndCollected) {
+    game.spin(game.losingStops());
+    game.playUntil(INIT);
+    EXPECT_EQ(game.storedCredits(), 10'000 - 25);
+
+    const Stops stops = game.findStops(isPlainWin);
+    const Credits win = game.price(stops).totalWin();
+    game.spin(stops);
+    game.playUntil(SHOW_CHOICES);
+    EXPECT_EQ(game.shownWin(), win);
+    game.pressCollect();
+    game.advance(Playtest::COLLECT_TIME);
+    EXPECT_EQ(game.storedCredits(), 10'000 - 50 + win);
+    EXPECT_EQ(game.shownCredits(), game.storedCredits());
+    EXPECT_EQ(game.totalWin(), win);
+    EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 50);
+}
+
+TEST_P(TwinTest, AWinCutShortByASpinOrATapStillLeadsIntoTheShow) {
+    const Stops stops = game.findStops(isBonusWin);
+    const Credits win = game.price(stops).totalWin();
+    for (const bool byTap : {false, true}) {
+        game.draws().bonus(1);
+        game.spin(stops);
+        game.playUntil(ANIMATE_SYMBOLS);
+        if (byTap) {
+            game.tapReels();
+        } else {
+            game.pressSpin();
+        }
+        game.playUntil(SHOWING, 1s);
+        EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), byTap ? 2 : 1)
+            << "a press that cuts the win short spins nothing";
+        game.playUntil(SHOW_CHOICES);
+        EXPECT_EQ(game.shownWin(), 3 * win);
+        game.pressCollect();
+        game.playUntil(INIT);
+        game.advance(Playtest::COLLECT_TIME);
+    }
+    EXPECT_EQ(game.totalWin(), 6 * win);
+    EXPECT_EQ(game.storedCredits(), 10'000 - 50 + 6 * win);
+}
+
+TEST_P(TwinTest, AutoPlayCollectsGoesOnAndEndsAtTheShow) {
+    const Stops plain = game.findStops(isPlainWin);
+    const Credits plainWin = game.price(plain).totalWin();
+    const Stops pair = game.findStops(isBonusWin);
+    const Credits pairWin = game.price(pair).totalWin();
+    game.draws().stops(plain);
+    game.draws().stops(game.losingStops());
+    game.draws().stops(pair);
+    game.draws().bonus(1);
+    game.holdSpin();
+    game.playUntil(SHOWING);
+    EXPECT_FALSE(game.title().gameUi().isAutoPlay());
+    EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 3);
+    EXPECT_EQ(game.totalWin(), plainWin);
+    game.playUntil(SHOW_CHOICES);
+    game.advance(5s);
+    EXPECT_EQ(game.state(), SHOW_CHOICES) << "the multiplied win waits for the player";
+    EXPECT_EQ(game.shownWin(), 3 * pairWin);
+}
+
 TEST(Quimbly, ACutShortWinTakesTheSealThatIsAlreadyWavingAway) {
     Playtest game("quimbly");
     game.spin(game.findStops([](const GameResult& result) {
@@ -177,6 +266,46 @@ TEST(Quimbly, ACutShortWinTakesTheSealThatIsAlreadyWavingAway) {
     game.tapReels();
     game.advance(200ms);
     EXPECT_FALSE(waving());
+}
+
+TEST(Twins, RunningOutOfCreditsUnderAutoPlayOpensTheShop) {
+    for (const std::string& key : TWINS) {
+        Playtest game(key, {.credits = 50});
+        const Stops loss = game.losingStops();
+        for (int spin = 0; spin < 3; ++spin) {
+            game.draws().stops(loss);
+        }
+        game.holdSpin();
+        game.playUntil(PURCHASE);
+        EXPECT_TRUE(Purchase::getInstance().isPurchaseVisible()) << key;
+        EXPECT_FALSE(game.title().gameUi().isAutoPlay()) << key;
+        EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 2) << key;
+        EXPECT_EQ(game.storedCredits(), 0) << key;
+    }
+}
+
+/// The half's timer, and the show's stages and fades, die with the title.
+TEST(Twins, ClosingTheTitleCallsOffWhateverIsPending) {
+    for (const std::string& key : TWINS) {
+        for (const bool inShow : {false, true}) {
+            Playtest game(key);
+            if (inShow) {
+                game.spin(game.findStops(isBonusWin));
+                game.playUntil(SHOWING);
+                game.advance(5s);
+            } else {
+                game.spin(game.findStops([](const GameResult& result) {
+                    return result.aniMatrix && result.aniMatrix->specialAnimation == SpecialAnimation::Left;
+                }));
+                game.playUntil(ANIMATE_SYMBOLS);
+                game.advance(1s);
+            }
+            game.director().destroyMachine();
+            game.advance(40s);
+            EXPECT_THAT(game.platform().pictures(), testing::IsEmpty()) << key;
+            EXPECT_EQ(game.storedCredits(), 10'000 - 25) << key;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

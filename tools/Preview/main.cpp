@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "App/Launch.hpp"
+#include "Preview/FinderPreview.hpp"
 #include "Preview/TitlePreview.hpp"
 #include "Titles/TitleList.hpp"
 
@@ -14,7 +15,7 @@ struct Request {
 };
 
 std::vector<std::string> screenNames() {
-    std::vector<std::string> names;
+    std::vector<std::string> names{std::string(FinderPreview::KEY)};
     for (const PlayableTitle& title : playableTitles()) {
         names.emplace_back(title.key);
     }
@@ -22,6 +23,12 @@ std::vector<std::string> screenNames() {
 }
 
 void check(const Request& request) {
+    if (request.screen == FinderPreview::KEY) {
+        if (!request.spins.empty()) {
+            throw CLI::ValidationError("--stops", "the casino finder has no reels");
+        }
+        return;
+    }
     try {
         TitlePreview::checkSpins(request.screen, request.spins);
     } catch (const std::invalid_argument& error) {
@@ -41,6 +48,9 @@ void describe(CLI::App& command, Request& request) {
 }
 
 std::shared_ptr<void> openScreen(const Request& request) {
+    if (request.screen == FinderPreview::KEY) {
+        return std::make_shared<FinderPreview>();
+    }
     return std::make_shared<TitlePreview>(request.screen, request.spins);
 }
 

@@ -73,6 +73,10 @@ public:
     virtual void showWinlineNumber(int /*line*/) {}
     virtual void clearWinlines() {}
 
+    /// A banner across the top of the game page has the corner while it is up. The badge takes no taps
+    /// then anyway, since the panel is not idle.
+    void tuckRankBadge(bool tucked) { rankBadge_.tuck(tucked); }
+
     void showSelector() { selector_.show(); }
     void hideSelector() { selector_.hide(); }
     void setDoubleUpButtonVisibility(bool visible) { selector_.doubleUpButton().setVisible(visible); }

@@ -23,7 +23,6 @@ public:
     Group& column() const { return *column_; }
     /// The final picture of a visible row, 1 to 3 from the top. It bears the name of its file.
     Image& picture(int row) const { return *finals_.at(static_cast<std::size_t>(row)); }
-    bool quickStopOnReel() const { return quickStopOnReel_; }
 
     /// How far the column has still to go; negative once it has gone too far.
     float wayToRest() const { return restOffset_ - offset_; }

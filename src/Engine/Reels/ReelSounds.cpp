@@ -19,8 +19,10 @@ ReelSounds::ReelSounds(const SymbolSet& symbols, const GameCoreRes& res, const O
     regularSpins_ = classic ? shared.reelStart : shared.reelStart_new;
     plainStop_ = classic ? shared.reelStopOld : shared.reelStop;
 
+    // A three-reel machine loads none of the title's own stop sounds: a reel that would play one is silent.
     const auto own = [&](std::string_view key) {
-        return symbols.gameAudio.contains(key) ? files_.keepSound(symbols.gameAudio.audio(key)) : "";
+        return !classic && symbols.gameAudio.contains(key) ? files_.keepSound(symbols.gameAudio.audio(key))
+                                                           : "";
     };
     scatterStop_ = own("reelStopScatter");
     wildStop_ = own("reelStopWild");

@@ -65,7 +65,8 @@ void InfoScreen::addButtons(const GameCoreFiles& gameCoreRes) {
     licence->setVisible(!Device::getInstance().facts().isIphoneOs());
 
     const Vec2 redeemCorner{Stage::WIDTH - licence->width() - RIGHT_MARGIN, BOTTOM_ROW_Y};
-    overlay_->addButton(files.buttonRedeemVoucher, redeemCorner, {});
+    overlay_->addButton(files.buttonRedeemVoucher, redeemCorner,
+                        [this, &gameCoreRes] { voucherScreen_.showRedeemVoucherScreen(gameCoreRes); });
 }
 
 void InfoScreen::destroy() {

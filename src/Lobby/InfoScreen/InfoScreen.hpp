@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lobby/HelpScreen/HelpScreen.hpp"
+#include "Lobby/InfoScreen/RedeemVoucherScreen.hpp"
 
 namespace quenzy {
 
@@ -16,6 +17,7 @@ private:
 
     std::optional<Overlay> overlay_;
     HelpScreen helpScreen_;
+    RedeemVoucherScreen voucherScreen_;
 };
 
 }  // namespace quenzy

@@ -118,6 +118,7 @@ void SplashScreen::addListeners() {
     onClick(buttons.options, [this] { lockFor([this] { options_.openOptions(); }); });
     onClick(buttons.tournament, [] { PromotionsManager::createTournamentButtonPromotion().run(); });
     onClick(buttons.about, [this] { lockFor([this] { infoScreen_.showInfoScreen(gameCoreRes_); }); });
+    onClick(buttons.locate, [this] { lockFor([this] { geoLocate_.showGeoLocate(gameCoreRes_); }); });
     onClick(buttons.exit, [this] { popUpQuitApplication(); });
     addButton(view_->collectButton().green(),
               {.onClick = [this] { collect(); }, .dims = false, .clicksOnCancel = true});

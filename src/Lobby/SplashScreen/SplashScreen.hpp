@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lobby/GeoLocate/GeoLocate.hpp"
 #include "Lobby/InfoScreen/InfoScreen.hpp"
 #include "Lobby/OptionScreen/Options.hpp"
 #include "Lobby/SplashScreen/LobbyView.hpp"
@@ -52,6 +53,7 @@ private:
     GameDirector gameDirector_;
     RegisterDevice registerDevice_;
     InfoScreen infoScreen_;
+    GeoLocate geoLocate_;
 
     /// Absent from the end of the slide-out until the way back.
     std::optional<LobbyView> view_;

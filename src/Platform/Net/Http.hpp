@@ -28,7 +28,6 @@ public:
     void update();
     /// Gives the send-and-forget requests up to `limit` to leave. For the end of the app.
     void flush(Millis limit);
-    std::size_t pendingCount() const { return calls_.size(); }
 
 private:
     struct Call {

@@ -45,7 +45,6 @@ public:
     void stopUpdate() { ticker_.cancel(); }
     /// Removes every particle, and ends the emissions under way.
     void clear();
-    std::size_t particleCount() const { return particles_.size(); }
 
 private:
     struct Run {

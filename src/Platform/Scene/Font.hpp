@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace quenzy {
@@ -19,6 +20,11 @@ enum class Font {
     System = Helvetica,
     SystemBold = HelveticaBold,
 };
+
+/// Every font that a screen can ask for; the app ships the file of each.
+inline constexpr std::array ALL_FONTS{
+    Font::UnispaceBold, Font::ChicaMono, Font::Helvetica, Font::HelveticaBold,  Font::Pellfast,
+    Font::Western,      Font::Dalek,     Font::Corvanne,  Font::BloodOfDracula, Font::IglooLaser};
 
 /// The open font that stands behind a name, and what makes it fit the plates that texts are set on.
 /// Whatever the face, a line is `LINE_HEIGHT` sizes high.

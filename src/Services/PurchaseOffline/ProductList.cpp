@@ -20,8 +20,9 @@ constexpr float ROW_HEIGHT = 53;
 constexpr Rect TABLE_AREA{60, 110, 680, ROW_HEIGHT* PRODUCTS.size()};
 constexpr std::array<Color, 2> ROW_SHADES{{{52, 50, 60}, {32, 30, 40}}};
 constexpr float ROW_MARGIN = 20;
-constexpr float PLUS_X = 290;
-constexpr float BONUS_X = 325;
+// The longest bonus text has to end short of the coin stacks that the frame draws beside the prices.
+constexpr float PLUS_X = 270;
+constexpr float BONUS_X = 302;
 
 constexpr TextStyle HEAVY{Font::HelveticaBold, 26};
 constexpr TextStyle LIGHT{Font::Helvetica, 22};

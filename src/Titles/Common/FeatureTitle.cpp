@@ -36,6 +36,7 @@ void FeatureTitle::addBonusGameTransitions() {
         leaveBonusGame();
         featureGame_ = makeBanner(award_);
         featureGame_->openFeatureGame();
+        gameUi().tuckRankBadge(true);
     });
     on(SHOW_WIN_BG, Bonus::retriggerFeatureGame, OPEN_FEATURE_GAME, [this] {
         addRetriggerAward();
@@ -94,6 +95,7 @@ void FeatureTitle::showFeatureGameWinAnimation() {
 void FeatureTitle::showWinFeatureGameClosed() {
     gameUi().addGameCredits(featureGame_->getTotalWin());
     gameUi().dimButtons(DIM::NOTHING);
+    gameUi().tuckRankBadge(false);
     featureGame_.reset();
 }
 

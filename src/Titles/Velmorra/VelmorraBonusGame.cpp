@@ -71,12 +71,12 @@ void VelmorraBonusGame::animateHalf(SpecialAnimation /*half*/) {
 
 void VelmorraBonusGame::animateWolf() {
     const auto popup = bonusDG_->make<Image>(files_[media_.image("popupMulti")], POPUP_CORNER);
+    cycle_ = 1;
+    const auto wolf = stages_.play(*bonusDG_, WOLF_CYCLE, WOLF_CENTRE, [this] { wolfCycleEnded(); });
     counted_ = win_;
     counter_ = bonusDG_->make<Text>(std::to_string(counted_), COUNTER_STYLE);
     counter_->place(Anchor::TOP_CENTRE, COUNTER_TOP);
     counter_->setReferencePoint(Anchor::CENTRE);
-    cycle_ = 1;
-    const auto wolf = stages_.play(*bonusDG_, WOLF_CYCLE, WOLF_CENTRE, [this] { wolfCycleEnded(); });
     for (const std::shared_ptr<Node>& node :
          {std::shared_ptr<Node>(popup), std::shared_ptr<Node>(wolf), std::shared_ptr<Node>(counter_)}) {
         node->setAlpha(0);

@@ -67,6 +67,15 @@ TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
     }
 }
 
+TEST_F(OnlineTest, TheLeaderboardStopsForGoodWithoutABalance) {
+    GameDB::getInstance().executeStatement("DELETE FROM tbl_meter WHERE meter = 'CREDITS'");
+    Leaderboard::init();
+    Leaderboard::startUpdate();
+    platform.advance(61s);
+    EXPECT_THAT(network.requests(), IsEmpty());
+    EXPECT_EQ(Leaderboard::rank(), "loading");
+}
+
 TEST_F(OnlineTest, TheDeviceRegistersUntilTheServerHasConfirmedIt) {
     for (const char* reply : {"try later", "<p>registration successful</p>", "never asked"}) {
         network.reply("welcome.php", reply);

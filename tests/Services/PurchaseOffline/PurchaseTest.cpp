@@ -167,6 +167,40 @@ TEST_F(PurchaseTest, ASimulatedSuccessIsCredited) {
     EXPECT_EQ(meters().getCredits(), START + 17'500);
 }
 
+TEST_F(PurchaseTest, AMysteryBoughtWithTheListClosedIsAnnouncedAtOnceWithItsFirstTimeGift) {
+    const std::string mystery(PRODUCTS[0].productIdentifier);
+    const auto buy = [&](const std::string& orderId) {
+        announced.clear();
+        const Credits before = meters().getCredits();
+        shop.transactionCallback(order(mystery, fmt::format(R"({{"orderId":"{}"}})", orderId)));
+        const Credits granted = meters().getCredits() - before;
+        EXPECT_THAT(announced, ElementsAre(granted));
+        EXPECT_EQ(platform.alert().value_or(Alert()).message,
+                  fmt::format("Your purchase has been confirmed and you received {} credits!", granted));
+        platform.answerAlert("OK");
+        const auto recorded = GameDB::getInstance().selectUniqueResult(
+            {"SELECT credits FROM tbl_purchase WHERE orderid = :id", {{"id", orderId}}});
+        EXPECT_EQ(toText(recorded.value()), std::to_string(granted));
+        return granted;
+    };
+    const auto isDrawable = [](Credits credits) { return calcFreeCredits(credits) == 2500; };
+    const auto counter = [] {
+        return meters().getMeter(MeterStore::GAME_MACHINE, MeterStore::METER_NUMBER_OF_MYSTERY_PURCHASES);
+    };
+
+    EXPECT_TRUE(isDrawable(buy("first") - 10'000));
+    EXPECT_EQ(counter(), 1);
+    EXPECT_EQ(meters().getCollectCredits(), 2500);
+    EXPECT_TRUE(isDrawable(buy("second")));
+    EXPECT_EQ(counter(), 2);
+
+    // A counter that has gone missing counts as a purchase made before.
+    GameDB::getInstance().executeStatement(
+        "DELETE FROM tbl_meter WHERE meter = 'NUMBER_OF_MYSTERY_PURCHASES'");
+    EXPECT_TRUE(isDrawable(buy("third")));
+    EXPECT_EQ(counter(), 1);
+}
+
 TEST_F(PurchaseTest, AMysteryIsStoredAtOnceAndAnnouncedWhenItsRevealEnds) {
     const std::map<Credits, Millis> revealTimes{
         {10'000, 13'250ms}, {20'000, 13'800ms}, {30'000, 12'600ms}, {40'000, 13'400ms}, {50'000, 14'350ms}};

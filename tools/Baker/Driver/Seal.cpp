@@ -1,10 +1,14 @@
 #include "Baker/Driver/Seal.hpp"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include <fmt/core.h>
 
 #include "Baker/Driver/Files.hpp"
+#include "Baker/Driver/Sources.hpp"
+#include "Platform/Scene/Font.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Titles/Data/TitleData.hpp"
 
@@ -40,6 +44,9 @@ std::vector<Need> needsOfTheCatalogue() {
             needs.push_back({resource(name), name == coins.image ? std::optional(coinSheet) : std::nullopt});
         }
     }
+    for (const Font font : ALL_FONTS) {
+        needs.push_back({resource(fmt::format("fonts/{}", faceOf(font).file))});
+    }
     return needs;
 }
 
@@ -59,8 +66,8 @@ std::vector<Need> needsOfTheGame() {
     for (const TitleData& title : allTitleData()) {
         const TitleRules rules = title.makeRules();
         for (const ContentFile& file : rules.symbols->downloadContent()) {
-            needs.push_back(
-                {titleFile(rules.symbols->folder, file.name), sheetIn(*rules.symbols, file.name)});
+            needs.push_back({titleFile(rules.symbols->folder, file.name), sheetIn(*rules.symbols, file.name),
+                             rules.symbols->folder});
         }
     }
     return needs;
@@ -72,9 +79,14 @@ std::optional<std::string> faultOf(const Need& need, const fs::path& folder) {
     }
     if (const auto& sheet = need.sheet) {
         const auto [width, height] = sizeOfPng(readFile(folder / need.output.path));
+        const auto cells = fmt::format("{} cells of {} x {}", sheet->numberOfSprites, sheet->spriteWidth,
+                                       sheet->spriteHeight);
         if (width / sheet->spriteWidth * (height / sheet->spriteHeight) < sheet->numberOfSprites) {
-            return fmt::format("is too small for {} cells of {} x {}", sheet->numberOfSprites,
-                               sheet->spriteWidth, sheet->spriteHeight);
+            return "is too small for " + cells;
+        }
+        // The game counts the columns from the width, so a sheet of other cells would show cut frames.
+        if (width % sheet->spriteWidth != 0 || height % sheet->spriteHeight != 0) {
+            return fmt::format("is {} x {}, which does not divide into {}", width, height, cells);
         }
     }
     return std::nullopt;

@@ -15,6 +15,8 @@ struct Need {
     Output output;
     /// For a sprite sheet, the cells that it must hold.
     std::optional<SheetRecord> sheet;
+    /// The folder word of the title that names it; empty for the catalogue's files.
+    std::string title;
 };
 
 /// Everything that the catalogue and the titles' symbol sets name.

@@ -32,11 +32,11 @@ struct PaytableLook {
     Paint strip = BLACK.faded(0.45);
     Lettering count = caption(17, GOLD);
     /// Panels that differ from the rule, by their first symbol's key. The strips stay where they are,
-    /// and the symbols take the roomier side of them.
+    /// and the symbols take the side of them, left, right, above or below, where they are largest.
     std::map<std::string, Box> panels;
 };
 
-/// Draws all blocks on the page.
+/// Draws all blocks on the page. Fails on panels that overlap, leave the page or do not hold their values.
 void drawPaytable(Image& page, const Title& title, const PaytableLook& look);
 
 /// The "marker" picture: it lights up exactly one strip, under the value and over the count.

@@ -14,6 +14,8 @@ public:
     RankBadge(Group& parent, const std::string& picture);
 
     Node& plate() const { return *plate_; }
+    /// Fades the badge out of the way of a banner across the top of the game page, or back.
+    void tuck(bool tucked);
 
 private:
     std::shared_ptr<Node> plate_;

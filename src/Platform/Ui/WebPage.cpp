@@ -1,0 +1,378 @@
+#include "Platform/Ui/WebPage.hpp"
+
+#include <cmath>
+
+#include "Platform/Scene/Font.hpp"
+#include "Platform/Scene/Image.hpp"
+#include "Platform/Scene/Stage.hpp"
+#include "Platform/Scene/Text.hpp"
+#include "Platform/Scene/Textures.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr int DEFAULT_FONT_SIZE = 16;
+constexpr int BOLD_WEIGHT = 600;
+constexpr float X_HEIGHT = 0.52F;
+constexpr int SCREEN_DPI = 96;
+constexpr int POINTS_PER_INCH = 72;
+
+/// What every page starts from, before its own style sheets.
+constexpr const char* BASE_STYLE = R"(
+html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, h3, h4, h5, h6,
+noframes, ol, p, ul, center, dir, hr, menu, pre, header, footer, nav, section, article, aside, main, figure,
+figcaption { display: block; }
+head, style, script, title, meta, link, base { display: none; }
+html { background: transparent; }
+body { margin: 8px; }
+li { display: list-item; }
+table { display: table; border-spacing: 2px; }
+thead { display: table-header-group; }
+tbody { display: table-row-group; }
+tfoot { display: table-footer-group; }
+tr { display: table-row; }
+td, th { display: table-cell; padding: 1px; }
+th { font-weight: bold; text-align: center; }
+caption { display: table-caption; text-align: center; }
+h1 { font-size: 2em; margin: .67em 0; font-weight: bold; }
+h2 { font-size: 1.5em; margin: .75em 0; font-weight: bold; }
+h3 { font-size: 1.17em; margin: .83em 0; font-weight: bold; }
+h4, h5, h6 { margin: 1.12em 0; font-weight: bold; }
+p, ul, ol, dl, blockquote { margin: 1em 0; }
+ul, ol { padding-left: 40px; }
+ul { list-style-type: disc; }
+ol { list-style-type: decimal; }
+b, strong { font-weight: bold; }
+i, em, cite, var { font-style: italic; }
+a { color: #0000ee; text-decoration: underline; cursor: pointer; }
+pre { white-space: pre; }
+center { text-align: center; }
+hr { border: 1px solid #888; margin: .5em 0; }
+img { display: inline-block; }
+)";
+
+Color colorOf(const litehtml::web_color& color) {
+    return {color.red, color.green, color.blue, color.alpha};
+}
+
+Rect rectOf(const litehtml::position& box) {
+    return {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+            static_cast<float>(box.height)};
+}
+
+bool isUniform(const litehtml::borders& borders) {
+    const auto same = [&](const litehtml::border& side) {
+        const litehtml::web_color& a = side.color;
+        const litehtml::web_color& b = borders.top.color;
+        return side.width == borders.top.width && side.style == borders.top.style && a.red == b.red &&
+               a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
+    };
+    return same(borders.left) && same(borders.right) && same(borders.bottom);
+}
+
+bool isDrawn(const litehtml::border& side) {
+    return side.width > 0 && side.style != litehtml::border_style_none &&
+           side.style != litehtml::border_style_hidden && side.color.alpha > 0;
+}
+
+}  // namespace
+
+WebPage::WebPage(const std::string& html, std::string baseUrl, Host host)
+    : baseUrl_(std::move(baseUrl)), host_(std::move(host)), context_(std::make_unique<litehtml::context>()) {
+    context_->load_master_stylesheet(BASE_STYLE);
+    document_ = litehtml::document::createFromString(html.c_str(), this, context_.get());
+}
+
+WebPage::~WebPage() {
+    // The document calls back into this container while it goes.
+    document_.reset();
+}
+
+void WebPage::paint(Group& canvas, int width) {
+    canvas.removeAll();
+    width_ = width;
+    canvas_ = &canvas;
+    lastBox_.reset();
+    document_->render(width);
+    const litehtml::position everything(0, 0, std::max(width, document_->width()), document_->height());
+    document_->draw(0, 0, 0, &everything);
+    flushRun();
+    lastBox_.reset();
+    canvas_ = nullptr;
+}
+
+int WebPage::height() const {
+    return document_->height();
+}
+
+void WebPage::tap(int x, int y) {
+    litehtml::position::vector changed;
+    document_->on_mouse_over(x, y, x, y, changed);
+    document_->on_lbutton_down(x, y, x, y, changed);
+    document_->on_lbutton_up(x, y, x, y, changed);
+    document_->on_mouse_leave(changed);
+}
+
+Group& WebPage::canvas() const {
+    if (canvas_ == nullptr) {
+        throw std::logic_error("A web page painted outside of paint().");
+    }
+    return *canvas_;
+}
+
+const WebPage::FontChoice& WebPage::fontOf(litehtml::uint_ptr handle) const {
+    static constexpr FontChoice PLAIN{Font::System, DEFAULT_FONT_SIZE, false};
+    return handle >= 1 && handle <= fonts_.size() ? fonts_[handle - 1] : PLAIN;
+}
+
+litehtml::uint_ptr WebPage::create_font(const litehtml::tchar_t* /*faceName*/, int size, int weight,
+                                        litehtml::font_style /*italic*/, unsigned int decoration,
+                                        litehtml::font_metrics* fm) {
+    const Font font = weight >= BOLD_WEIGHT ? Font::SystemBold : Font::System;
+    const auto points = static_cast<float>(size);
+    fonts_.push_back({font, points, (decoration & litehtml::font_decoration_underline) != 0});
+    if (fm != nullptr) {
+        fm->height = static_cast<int>(std::lround(points * LINE_HEIGHT));
+        fm->ascent = static_cast<int>(std::lround(points * faceOf(font).baseline));
+        fm->descent = fm->height - fm->ascent;
+        fm->x_height = static_cast<int>(std::lround(points * X_HEIGHT));
+        // Spaces come to `draw_text` too, which joins the words of a line into one text.
+        fm->draw_spaces = true;
+    }
+    return fonts_.size();
+}
+
+void WebPage::delete_font(litehtml::uint_ptr /*hFont*/) {
+    // Fonts are kept until the page goes: their handles are their places in the list.
+}
+
+int WebPage::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
+    const FontChoice& choice = fontOf(hFont);
+    return static_cast<int>(std::ceil(Textures::getInstance().measureLine(text, choice.font, choice.size)));
+}
+
+void WebPage::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
+                        litehtml::web_color color, const litehtml::position& pos) {
+    const FontChoice& choice = fontOf(hFont);
+    const std::string words(text);
+    const Color ink = colorOf(color);
+    const auto x = static_cast<float>(pos.x);
+    const auto y = static_cast<float>(pos.y);
+    const bool continues = run_ && run_->font == hFont && run_->color == ink && run_->topLeft.y == y &&
+                           std::abs(run_->end - x) <= 1;
+    if (continues) {
+        run_->words += words;
+        run_->end = x + static_cast<float>(pos.width);
+    } else if (words.find_first_not_of(' ') != std::string::npos) {
+        flushRun();
+        run_ = Run{words, hFont, ink, {x, y}, x + static_cast<float>(pos.width)};
+    }
+    if (choice.isUnderlined) {
+        const float baseline = y + choice.size * faceOf(choice.font).baseline;
+        canvas().make<Rectangle>(Rect{x, baseline + 1, static_cast<float>(pos.width), 1}, ink);
+    }
+}
+
+void WebPage::flushRun() {
+    if (!run_) {
+        return;
+    }
+    const FontChoice& choice = fontOf(run_->font);
+    std::string words = std::move(run_->words);
+    words.erase(words.find_last_not_of(' ') + 1);
+    canvas().make<Text>(std::move(words),
+                        TextStyle{.font = choice.font, .size = choice.size, .color = run_->color},
+                        run_->topLeft);
+    run_.reset();
+}
+
+int WebPage::pt_to_px(int pt) const {
+    return pt * SCREEN_DPI / POINTS_PER_INCH;
+}
+
+int WebPage::get_default_font_size() const {
+    return DEFAULT_FONT_SIZE;
+}
+
+const litehtml::tchar_t* WebPage::get_default_font_name() const {
+    return "sans-serif";
+}
+
+void WebPage::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_marker& marker) {
+    flushRun();
+    const Rect box = rectOf(marker.pos);
+    const Color color = colorOf(marker.color);
+    switch (marker.marker_type) {
+        case litehtml::list_style_type_circle:
+        case litehtml::list_style_type_disc:
+            canvas().make<Circle>(box.centre(), std::min(box.width, box.height) / 2, color);
+            break;
+        case litehtml::list_style_type_none: break;
+        case litehtml::list_style_type_square: canvas().make<Rectangle>(box, color); break;
+        default: {
+            const FontChoice& choice = fontOf(marker.font);
+            const auto number =
+                canvas().make<Text>(std::to_string(marker.index) + ".",
+                                    TextStyle{.font = choice.font, .size = choice.size, .color = color});
+            number->place(Anchor::CENTRE_RIGHT, {box.right(), box.centre().y});
+            break;
+        }
+    }
+}
+
+void WebPage::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* /*baseurl*/,
+                         bool /*redraw_on_ready*/) {
+    if (src != nullptr && *src != '\0' && host_.fetchPicture) {
+        host_.fetchPicture(src);
+    }
+}
+
+void WebPage::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* /*baseurl*/,
+                             litehtml::size& sz) {
+    const auto texture = src != nullptr && host_.picture ? host_.picture(src) : nullptr;
+    sz.width = texture ? static_cast<int>(texture->size().width) : 0;
+    sz.height = texture ? static_cast<int>(texture->size().height) : 0;
+}
+
+void WebPage::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& bg) {
+    flushRun();
+    if (bg.color.alpha > 0) {
+        const litehtml::position area =
+            bg.is_root ? litehtml::position(0, 0, width_, std::max(height(), bg.clip_box.height))
+                       : bg.clip_box;
+        lastBox_ = canvas().make<Rectangle>(rectOf(area), colorOf(bg.color),
+                                            static_cast<float>(bg.is_root ? 0 : bg.border_radius.top_left_x));
+        lastBoxArea_ = bg.border_box;
+        lastBoxFill_ = colorOf(bg.color);
+    }
+    if (!bg.image.empty()) {
+        paintPicture(bg);
+    }
+}
+
+void WebPage::paintPicture(const litehtml::background_paint& bg) {
+    const auto texture = host_.picture ? host_.picture(bg.image) : nullptr;
+    if (!texture || bg.image_size.width <= 0 || bg.image_size.height <= 0) {
+        return;
+    }
+    const auto image = canvas().make<Image>(texture);
+    image->setName(bg.image);
+    image->setXScale(static_cast<float>(bg.image_size.width) / texture->size().width);
+    image->setYScale(static_cast<float>(bg.image_size.height) / texture->size().height);
+    image->place(Anchor::TOP_LEFT, {static_cast<float>(bg.origin_box.x + bg.position_x),
+                                    static_cast<float>(bg.origin_box.y + bg.position_y)});
+}
+
+void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& borders,
+                           const litehtml::position& draw_pos, bool /*root*/) {
+    flushRun();
+    const Rect box = rectOf(draw_pos);
+    const auto radius = static_cast<float>(borders.radius.top_left_x);
+    const bool isOwnBox = lastBox_ && lastBoxArea_.x == draw_pos.x && lastBoxArea_.y == draw_pos.y &&
+                          lastBoxArea_.width == draw_pos.width && lastBoxArea_.height == draw_pos.height;
+    if (radius > 0 && isOwnBox && isUniform(borders) && isDrawn(borders.top)) {
+        // A rounded rim: the border's colour as a plate under the box, which shrinks to its inside.
+        const auto width = static_cast<float>(borders.top.width);
+        Group& painted = canvas();
+        const auto at = std::ranges::find(painted.children(), lastBox_) - painted.children().begin();
+        painted.insert(static_cast<std::size_t>(at),
+                       std::make_shared<Rectangle>(box, colorOf(borders.top.color), radius));
+        const Rect inside{box.x + width, box.y + width, box.width - 2 * width, box.height - 2 * width};
+        painted.insert(static_cast<std::size_t>(at) + 1,
+                       std::make_shared<Rectangle>(inside, lastBoxFill_, std::max(0.0F, radius - width)));
+        lastBox_->removeSelf();
+        lastBox_.reset();
+        return;
+    }
+    const auto side = [&](const litehtml::border& border, Rect area) {
+        if (isDrawn(border)) {
+            canvas().make<Rectangle>(area, colorOf(border.color));
+        }
+    };
+    const auto left = static_cast<float>(borders.left.width);
+    const auto right = static_cast<float>(borders.right.width);
+    const auto top = static_cast<float>(borders.top.width);
+    const auto bottom = static_cast<float>(borders.bottom.width);
+    side(borders.top, {box.x, box.y, box.width, top});
+    side(borders.bottom, {box.x, box.bottom() - bottom, box.width, bottom});
+    side(borders.left, {box.x, box.y, left, box.height});
+    side(borders.right, {box.right() - right, box.y, right, box.height});
+}
+
+void WebPage::set_caption(const litehtml::tchar_t* caption) {
+    title_ = caption;
+}
+
+void WebPage::set_base_url(const litehtml::tchar_t* base_url) {
+    if (base_url != nullptr && *base_url != '\0') {
+        baseUrl_ = base_url;
+    }
+}
+
+void WebPage::link(const std::shared_ptr<litehtml::document>& /*doc*/, const litehtml::element::ptr& /*el*/) {
+}
+
+void WebPage::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& /*el*/) {
+    if (url != nullptr && host_.onLink) {
+        host_.onLink(url);
+    }
+}
+
+void WebPage::set_cursor(const litehtml::tchar_t* /*cursor*/) {}
+
+void WebPage::transform_text(litehtml::tstring& text, litehtml::text_transform tt) {
+    const auto each = [&](int (*change)(int)) {
+        for (char& byte : text) {
+            if (static_cast<unsigned char>(byte) < 0x80U) {
+                byte = static_cast<char>(change(static_cast<unsigned char>(byte)));
+            }
+        }
+    };
+    if (tt == litehtml::text_transform_uppercase) {
+        each(&toupper);
+    } else if (tt == litehtml::text_transform_lowercase) {
+        each(&tolower);
+    } else if (tt == litehtml::text_transform_capitalize && !text.empty()) {
+        text[0] = static_cast<char>(toupper(static_cast<unsigned char>(text[0])));
+    }
+}
+
+void WebPage::import_css(litehtml::tstring& text, const litehtml::tstring& /*url*/,
+                         litehtml::tstring& /*baseurl*/) {
+    // Only the style sheets within the page count: a linked one would need a request of its own.
+    text.clear();
+}
+
+void WebPage::set_clip(const litehtml::position& /*pos*/, const litehtml::border_radiuses& /*bdr_radius*/,
+                       bool /*valid_x*/, bool /*valid_y*/) {}
+
+void WebPage::del_clip() {}
+
+void WebPage::get_client_rect(litehtml::position& client) const {
+    client = litehtml::position(0, 0, width_, static_cast<int>(Stage::HEIGHT));
+}
+
+std::shared_ptr<litehtml::element> WebPage::create_element(
+    const litehtml::tchar_t* /*tag_name*/, const litehtml::string_map& /*attributes*/,
+    const std::shared_ptr<litehtml::document>& /*doc*/) {
+    return nullptr;
+}
+
+void WebPage::get_media_features(litehtml::media_features& media) const {
+    media.type = litehtml::media_type_screen;
+    media.width = width_;
+    media.height = static_cast<int>(Stage::HEIGHT);
+    media.device_width = static_cast<int>(Stage::WIDTH);
+    media.device_height = static_cast<int>(Stage::HEIGHT);
+    media.color = 8;
+    media.color_index = 0;
+    media.monochrome = 0;
+    media.resolution = SCREEN_DPI;
+}
+
+void WebPage::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
+    language = "en";
+    culture.clear();
+}
+
+}  // namespace quenzy

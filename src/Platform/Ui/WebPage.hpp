@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <litehtml/litehtml.h>
+
+#include "Platform/Scene/Graphics.hpp"
+#include "Platform/Scene/Group.hpp"
+#include "Platform/Scene/Rectangle.hpp"
+
+namespace quenzy {
+
+/// One HTML document, laid out by litehtml and painted as display objects into a group: boxes as
+/// rectangles, words as texts, pictures as images. Addresses are given as the page writes them.
+class WebPage final : private litehtml::document_container {
+public:
+    struct Host {
+        /// A link that the player has tapped.
+        std::function<void(const std::string& href)> onLink;
+        /// The page needs this picture; the host fetches it and paints the page again once it has it.
+        std::function<void(const std::string& src)> fetchPicture;
+        /// Null while the picture is not there, or cannot be shown.
+        std::function<std::shared_ptr<const Texture>(const std::string& src)> picture;
+    };
+
+    WebPage(const std::string& html, std::string baseUrl, Host host);
+    ~WebPage();
+    WebPage(const WebPage&) = delete;
+    WebPage& operator=(const WebPage&) = delete;
+
+    /// Lays the page out for a width in pixels and paints it into `canvas`, which it empties first.
+    void paint(Group& canvas, int width);
+    /// The laid out height, in pixels.
+    int height() const;
+    const std::string& title() const { return title_; }
+    /// A tap at a point of the page. Whatever it clicks is told to `OnLink` within the call.
+    void tap(int x, int y);
+
+private:
+    struct FontChoice {
+        Font font;
+        float size;
+        bool isUnderlined;
+    };
+
+    litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
+                                   litehtml::font_style italic, unsigned int decoration,
+                                   litehtml::font_metrics* fm) override;
+    void delete_font(litehtml::uint_ptr hFont) override;
+    int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override;
+    void draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
+                   litehtml::web_color color, const litehtml::position& pos) override;
+    int pt_to_px(int pt) const override;
+    int get_default_font_size() const override;
+    const litehtml::tchar_t* get_default_font_name() const override;
+    void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override;
+    void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                    bool redraw_on_ready) override;
+    void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                        litehtml::size& sz) override;
+    void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override;
+    void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
+                      const litehtml::position& draw_pos, bool root) override;
+    void set_caption(const litehtml::tchar_t* caption) override;
+    void set_base_url(const litehtml::tchar_t* base_url) override;
+    void link(const std::shared_ptr<litehtml::document>& doc, const litehtml::element::ptr& el) override;
+    void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& el) override;
+    void set_cursor(const litehtml::tchar_t* cursor) override;
+    void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
+    void import_css(litehtml::tstring& text, const litehtml::tstring& url,
+                    litehtml::tstring& baseurl) override;
+    void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& bdr_radius, bool valid_x,
+                  bool valid_y) override;
+    void del_clip() override;
+    void get_client_rect(litehtml::position& client) const override;
+    std::shared_ptr<litehtml::element> create_element(
+        const litehtml::tchar_t* tag_name, const litehtml::string_map& attributes,
+        const std::shared_ptr<litehtml::document>& doc) override;
+    void get_media_features(litehtml::media_features& media) const override;
+    void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
+
+    /// Words of one style that follow each other on a line, which become one text.
+    struct Run {
+        std::string words;
+        litehtml::uint_ptr font;
+        Color color;
+        Vec2 topLeft;
+        float end;
+    };
+
+    const FontChoice& fontOf(litehtml::uint_ptr handle) const;
+    void flushRun();
+    void paintPicture(const litehtml::background_paint& bg);
+    /// Where the painting goes while `paint` runs.
+    Group& canvas() const;
+
+    std::string baseUrl_;
+    Host host_;
+    std::string title_;
+    std::vector<FontChoice> fonts_;
+    int width_ = 0;
+    Group* canvas_ = nullptr;
+    /// The last box painted, which a rounded border is tucked under.
+    std::shared_ptr<Rectangle> lastBox_;
+    std::optional<Run> run_;
+    litehtml::position lastBoxArea_;
+    Color lastBoxFill_;
+    std::unique_ptr<litehtml::context> context_;
+    std::shared_ptr<litehtml::document> document_;
+};
+
+}  // namespace quenzy

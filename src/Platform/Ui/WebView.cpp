@@ -1,0 +1,228 @@
+#include "Platform/Ui/WebView.hpp"
+
+#include <cmath>
+
+#include "Platform/Input/Input.hpp"
+#include "Platform/Net/Http.hpp"
+#include "Platform/Scene/Text.hpp"
+#include "Platform/Scene/Textures.hpp"
+#include "Platform/System/Device.hpp"
+#include "Platform/System/Digest.hpp"
+#include "Platform/Ui/WebPage.hpp"
+
+namespace quenzy {
+namespace {
+
+constexpr float TAP_SLOP = 10;
+constexpr float WHEEL_STEP = 48;
+constexpr int FIRST_ERROR_STATUS = 400;
+constexpr Color PAGE_WHITE{255, 255, 255};
+
+std::string failurePage(const std::string& reason) {
+    return "<html><body style=\"background:#140a30;color:#e9e2ff;font-family:sans-serif;margin:16px\">"
+           "<p style=\"color:#ffd95a;font-size:18px;font-weight:bold\">This page cannot be shown.</p><p>" +
+           reason + "</p></body></html>";
+}
+
+bool isWebAddress(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+/// The scheme and host, such as "http://host:80", or nothing for an address without them.
+std::string originOf(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) {
+        return "";
+    }
+    return url.substr(0, url.find('/', scheme + 3));
+}
+
+/// Takes out "." and ".." steps, as a browser does before it asks for a path.
+std::string withoutDotSteps(const std::string& path) {
+    std::vector<std::string> steps;
+    std::size_t start = 1;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string step = path.substr(start, end - start);
+        if (step == "..") {
+            if (!steps.empty()) {
+                steps.pop_back();
+            }
+        } else if (step != ".") {
+            steps.push_back(step);
+        }
+        if (end == path.size() && (step == "." || step == "..")) {
+            steps.emplace_back();
+        }
+        start = end + 1;
+    }
+    std::string clean;
+    for (const std::string& step : steps) {
+        clean += "/" + step;
+    }
+    return clean.empty() ? "/" : clean;
+}
+
+}  // namespace
+
+WebView::WebView(Options options) : options_(std::move(options)), content_(std::make_shared<Group>()) {
+    setPosition(options_.area.topLeft());
+    const Rect local{0, 0, options_.area.width, options_.area.height};
+    setClip(local);
+    const auto surface = make<Rectangle>(local, options_.hasBackground ? PAGE_WHITE : TRANSPARENT);
+    add(content_);
+    scope_.onTouch(*surface, [this](const Touch& touch) { return this->touch(touch); });
+    scope_.listen<WheelTurned>([this](const WheelTurned& turn) {
+        if (isShown() && stageBounds().contains(turn.position)) {
+            scrollBy(turn.notches * WHEEL_STEP);
+        }
+    });
+    scope_.everyFrame([this] {
+        if (page_ && std::abs(stretch() - laidOutStretch_) > 1e-3F) {
+            relayOut();
+        }
+    });
+}
+
+WebView::~WebView() = default;
+
+void WebView::load(const std::string& url) {
+    if (options_.onNavigation && !options_.onNavigation(url)) {
+        return;
+    }
+    if (isWebAddress(url)) {
+        fetch(url);
+    } else if (url.starts_with("mailto:") || url.starts_with("tel:")) {
+        // Nothing else leaves the view: a page must not have the system open its files or programs.
+        Device::getInstance().openUrl(url);
+    }
+}
+
+void WebView::fetch(const std::string& url) {
+    url_ = url;
+    isLoading_ = true;
+    request_.cancel();
+    request_ = Http::getInstance().send({.url = url}, scope_.bind([this, url](const HttpReply& reply) {
+        isLoading_ = false;
+        if (reply.error) {
+            showHtml(failurePage("The server cannot be reached."), url);
+        } else if (reply.status >= FIRST_ERROR_STATUS) {
+            showHtml(failurePage("The server answered with the status " + std::to_string(reply.status) + "."),
+                     url);
+        } else {
+            showHtml(reply.body, reply.url.empty() ? url : reply.url);
+        }
+    }));
+}
+
+void WebView::showHtml(const std::string& html, const std::string& baseUrl) {
+    url_ = baseUrl;
+    WebPage::Host host{
+        .onLink =
+            [this](const std::string& href) {
+                // The tap is still being handled by the page, which the load may replace: go after it.
+                const std::string target = resolve(url_, href);
+                scope_.after(0ms, [this, target] { load(target); });
+            },
+        .fetchPicture = [this](const std::string& src) { fetchPicture(src); },
+        .picture = [this](const std::string& src) { return picture(src); },
+    };
+    page_ = std::make_unique<WebPage>(html, baseUrl, std::move(host));
+    content_->setY(0);
+    relayOut();
+}
+
+void WebView::fetchPicture(const std::string& src) {
+    const std::string url = resolve(url_, src);
+    if (!isWebAddress(url) || pictures_.contains(url)) {
+        return;
+    }
+    pictures_[url] = std::nullopt;
+    FileRef file("web_" + sha1(url), Folder::Caches);
+    Http::getInstance().download({.url = url}, file, scope_.bind([this, url, file](const HttpReply& reply) {
+        if (!reply.error && reply.status < FIRST_ERROR_STATUS) {
+            pictures_[url] = file;
+            if (page_) {
+                relayOut();
+            }
+        }
+    }));
+}
+
+/// A picture that does not decode is left out, as if it had never come.
+std::shared_ptr<const Texture> WebView::picture(const std::string& src) const {
+    const auto found = pictures_.find(resolve(url_, src));
+    if (found == pictures_.end() || !found->second) {
+        return nullptr;
+    }
+    try {
+        return Textures::getInstance().picture(*found->second);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+/// Lays the page out in screen pixels, so that a stretched parent does not stretch its type.
+void WebView::relayOut() {
+    laidOutStretch_ = stretch();
+    content_->setXScale(1 / laidOutStretch_);
+    page_->paint(*content_, static_cast<int>(std::lround(options_.area.width * laidOutStretch_)));
+    scrollBy(0);
+}
+
+float WebView::stretch() const {
+    const float onStage = toStage({options_.area.width, 0}).x - toStage({0, 0}).x;
+    return onStage > 0 ? onStage / options_.area.width : 1;
+}
+
+bool WebView::touch(const Touch& touch) {
+    if (touch.phase == TouchPhase::began) {
+        touchStart_ = touch.position;
+        lastFingerY_ = touch.position.y;
+        isScrolling_ = false;
+        return true;
+    }
+    const Vec2 moved = touch.position - touchStart_;
+    isScrolling_ = isScrolling_ || std::abs(moved.x) + std::abs(moved.y) > TAP_SLOP;
+    if (isScrolling_) {
+        scrollBy(touch.position.y - lastFingerY_);
+    }
+    lastFingerY_ = touch.position.y;
+    if (touch.phase == TouchPhase::ended && !isScrolling_ && page_) {
+        const Vec2 onPage = content_->fromStage(touch.position);
+        page_->tap(static_cast<int>(onPage.x), static_cast<int>(onPage.y));
+    }
+    return true;
+}
+
+void WebView::scrollBy(float step) {
+    const float pageHeight = page_ ? static_cast<float>(page_->height()) : 0;
+    const float hidden = std::max(0.0F, pageHeight - options_.area.height);
+    content_->setY(std::clamp(content_->y() + step, -hidden, 0.0F));
+}
+
+std::string WebView::resolve(const std::string& base, const std::string& href) {
+    if (href.find("://") != std::string::npos || href.starts_with("mailto:") || href.starts_with("tel:")) {
+        return href;
+    }
+    const std::string origin = originOf(base);
+    if (href.starts_with("//")) {
+        return base.substr(0, base.find("://") + 1) + href;
+    }
+    const std::string path = base.substr(origin.size());
+    const std::string basePath = path.substr(0, path.find_first_of("?#"));
+    if (href.empty() || href.starts_with('#')) {
+        return origin + path.substr(0, path.find('#')) + href;
+    }
+    if (href.starts_with('?')) {
+        return origin + (basePath.empty() ? "/" : basePath) + href;
+    }
+    const std::string relative = href.substr(0, href.find_first_of("?#"));
+    const std::string rest = href.substr(relative.size());
+    const std::string folder = basePath.substr(0, basePath.rfind('/') + 1);
+    const std::string joined =
+        relative.starts_with('/') ? relative : (folder.empty() ? "/" : folder) + relative;
+    return origin + withoutDotSteps(joined) + rest;
+}
+
+}  // namespace quenzy

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Core/Scope.hpp"
+#include "Platform/Scene/Graphics.hpp"
+#include "Platform/Scene/Group.hpp"
+#include "Platform/Scene/Rectangle.hpp"
+#include "Platform/System/FileRef.hpp"
+
+namespace quenzy {
+
+class WebPage;
+
+/// A window onto a web page, fetched over the platform's HTTP client. It scrolls by drag and by
+/// the mouse wheel; a tap on a link navigates. Its owner hears every navigation before it happens,
+/// the first load included, and may keep it from happening.
+class WebView : public Group {
+public:
+    /// Told the whole address; answers whether the view may go there.
+    using OnNavigation = std::function<bool(const std::string& url)>;
+
+    struct Options {
+        Rect area;
+        /// Without one, whatever lies beneath shows through where the page paints nothing.
+        bool hasBackground = true;
+        OnNavigation onNavigation;
+    };
+
+    explicit WebView(Options options);
+    ~WebView() override;
+    WebView(const WebView&) = delete;
+    WebView& operator=(const WebView&) = delete;
+
+    /// Asks the owner first. Mail and phone links go to the system; other schemes go nowhere.
+    void load(const std::string& url);
+    /// Shows a page that comes from no server; links in it are resolved against `baseUrl`.
+    void showHtml(const std::string& html, const std::string& baseUrl);
+
+    const std::string& url() const { return url_; }
+    bool isLoading() const { return isLoading_; }
+    /// How far the page has been scrolled up, in the view's own coordinates.
+    float scrolled() const { return -content_->y(); }
+
+    /// `href` as a page writes it, made whole against `base`.
+    static std::string resolve(const std::string& base, const std::string& href);
+
+private:
+    void fetch(const std::string& url);
+    void fetchPicture(const std::string& src);
+    std::shared_ptr<const Texture> picture(const std::string& src) const;
+    void relayOut();
+    bool touch(const Touch& touch);
+    void scrollBy(float step);
+    float stretch() const;
+
+    Options options_;
+    std::string url_;
+    bool isLoading_ = false;
+    std::unique_ptr<WebPage> page_;
+    /// By whole address: absent until asked for, empty while on its way or if it never came.
+    std::map<std::string, std::optional<FileRef>> pictures_;
+    std::shared_ptr<Group> content_;
+    float laidOutStretch_ = 0;
+    Vec2 touchStart_;
+    float lastFingerY_ = 0;
+    bool isScrolling_ = false;
+    Handle request_;
+    Scope scope_;
+};
+
+}  // namespace quenzy

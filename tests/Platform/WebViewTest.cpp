@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "Platform/Scene/Stage.hpp"
+#include "Platform/System/Files.hpp"
+#include "Platform/Ui/WebView.hpp"
+#include "Support/Headless/Headless.hpp"
+
+namespace quenzy::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* PAGE = R"(<html><head><title>Casinos</title><style>
+a { display: block; padding: 10px; border: 1px solid #8236e0; border-radius: 8px; }
+</style></head><body><h1>Near you</h1>
+<a href="index.php?pick=1&amp;response!1*2!A_B">First Hall</a>
+<a href="/elsewhere.html">Second Hall</a>
+<p style="height: 2000px">Tall</p><p>Bottom line</p></body></html>)";
+
+class WebViewTest : public testing::Test {
+protected:
+    std::shared_ptr<WebView> addView(bool allows = true) {
+        return Stage::root()->make<WebView>(WebView::Options{
+            .area = {500, 0, 300, 600}, .onNavigation = [this, allows](const std::string& url) {
+                navigations.push_back(url);
+                return allows || navigations.size() == 1;
+            }});
+    }
+
+    Headless platform;
+    std::vector<std::string> navigations;
+};
+
+TEST_F(WebViewTest, ShowsAFetchedPageAndReportsEachNavigationBeforeItLoads) {
+    platform.network().reply("/finder/index.php", PAGE);
+    const auto view = addView();
+    view->load("http://host:1516/finder/index.php?latitude=1&longitude=2");
+    EXPECT_TRUE(view->isLoading());
+    platform.advanceFrames(2);
+    EXPECT_FALSE(view->isLoading());
+    EXPECT_TRUE(platform.showsText("Near you"));
+    EXPECT_TRUE(platform.showsText("First Hall"));
+
+    platform.tapText("First Hall");
+    platform.advanceFrames(2);
+    platform.tapText("Second Hall");
+    platform.advanceFrames(2);
+    EXPECT_THAT(navigations, ElementsAre("http://host:1516/finder/index.php?latitude=1&longitude=2",
+                                         "http://host:1516/finder/index.php?pick=1&response!1*2!A_B",
+                                         "http://host:1516/elsewhere.html"));
+    EXPECT_EQ(platform.network().requestsTo("elsewhere.html").size(), 1U);
+}
+
+TEST_F(WebViewTest, ANavigationTheOwnerRefusesLoadsNothing) {
+    platform.network().reply("index.php", PAGE);
+    const auto view = addView(false);
+    view->load("http://host/index.php");
+    platform.advanceFrames(2);
+    platform.tapText("Second Hall");
+    platform.advanceFrames(2);
+    EXPECT_EQ(navigations.size(), 2U);
+    EXPECT_TRUE(platform.network().requestsTo("elsewhere").empty());
+    EXPECT_TRUE(platform.showsText("First Hall"));
+}
+
+TEST_F(WebViewTest, OnlyMailAndPhoneLinksLeaveForTheSystem) {
+    const auto view = addView();
+    for (const char* url :
+         {"mailto:support@orvalt.example", "tel:5550142", "file:///etc/passwd", "javascript:x()"}) {
+        view->load(url);
+    }
+    EXPECT_THAT(platform.device().openedUrls, ElementsAre("mailto:support@orvalt.example", "tel:5550142"));
+    EXPECT_TRUE(platform.network().requests().empty());
+}
+
+TEST_F(WebViewTest, AFailedLoadSaysSoInThePage) {
+    platform.network().reply("missing", "<h1>gone</h1>", 404);
+    platform.network().fail("down", "Could not connect to server");
+    const auto view = addView();
+    view->load("http://host/missing");
+    platform.advanceFrames(2);
+    EXPECT_TRUE(platform.showsText("This page cannot be shown."));
+    EXPECT_THAT(platform.texts(), testing::Contains(testing::HasSubstr("404.")));
+    view->load("http://host/down");
+    platform.advanceFrames(2);
+    EXPECT_TRUE(platform.showsText("The server cannot be reached."));
+}
+
+TEST_F(WebViewTest, ALongPageScrollsByDragButNotPastItsEnds) {
+    const auto view = addView();
+    view->showHtml(PAGE, "http://host/");
+    platform.drag({650, 500}, {650, 100});
+    EXPECT_GT(view->scrolled(), 300);
+    platform.drag({650, 100}, {650, 590});
+    platform.drag({650, 100}, {650, 590});
+    EXPECT_EQ(view->scrolled(), 0);
+    EXPECT_TRUE(navigations.empty());  // a drag over a link is no tap
+}
+
+TEST_F(WebViewTest, FetchesItsPicturesAndLeavesOutOnesThatDoNotDecode) {
+    const std::string png = Files::getInstance().read({"GameCore_Media_GFX_exitApp.png"}).value();
+    platform.network().reply("pics/exit.png", png);
+    platform.network().reply("pics/broken.png", "not a picture");
+    platform.network().reply("page.html",
+                             R"(<body><img src="pics/exit.png" width="40" height="40">)"
+                             R"(<img src="pics/broken.png"><img src="pics/exit.png"><p>After</p></body>)");
+    const auto view = addView();
+    view->load("http://host/page.html");
+    platform.advanceFrames(4);
+    EXPECT_EQ(platform.network().requestsTo("exit.png").size(), 1U);
+    // Once fetched, a picture serves every place that shows it: at its own size, or at the page's.
+    std::vector<float> widths;
+    for (const auto& node : platform.findPicture("pics/exit.png")->parent()->children()) {
+        if (node->name() == "pics/exit.png") {
+            widths.push_back(node->stageBounds().width);
+        }
+    }
+    EXPECT_THAT(widths, ElementsAre(40, 80));
+    EXPECT_FALSE(platform.showsPicture("pics/broken.png"));
+    EXPECT_TRUE(platform.showsText("After"));
+}
+
+TEST(WebViewResolveTest, MakesLinksWholeAgainstThePage) {
+    const std::string base = "http://host:80/quenzy/app/CasinoFinder/index.php?latitude=1#top";
+    struct Row {
+        const char* href;
+        const char* whole;
+    };
+    for (const Row& row :
+         std::vector<Row>{{"index.php?x=1", "http://host:80/quenzy/app/CasinoFinder/index.php?x=1"},
+                          {"?x=1", "http://host:80/quenzy/app/CasinoFinder/index.php?x=1"},
+                          {"#end", "http://host:80/quenzy/app/CasinoFinder/index.php?latitude=1#end"},
+                          {"../up/./page.html", "http://host:80/quenzy/app/up/page.html"},
+                          {"/support/EULA.html", "http://host:80/support/EULA.html"},
+                          {"//other/x", "http://other/x"},
+                          {"https://else.example/a", "https://else.example/a"},
+                          {"mailto:someone@example.org", "mailto:someone@example.org"}}) {
+        EXPECT_EQ(WebView::resolve(base, row.href), row.whole) << row.href;
+    }
+}
+
+}  // namespace
+}  // namespace quenzy::test
