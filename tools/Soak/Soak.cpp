@@ -32,6 +32,10 @@ constexpr Vec2 PAGE_LOW{400, 460};
 constexpr float ZOOMED_GAP = 400;
 constexpr float FINGERS_GAP = 40;
 constexpr int MOST_FINDINGS = 10;
+constexpr std::string_view VOUCHER_LABEL = "Voucher Code: ";
+/// Into the text field beside the label.
+constexpr float FIELD_INSET = 40;
+constexpr Credits VOUCHER_STEP = 100;
 constexpr Millis GAMBLE_PATIENCE = 3s;
 constexpr int LOBBY_SAMPLES = 30;
 constexpr Millis LOBBY_SAMPLE_TIME = 1s;
@@ -238,6 +242,10 @@ void Soak::actInTitle(GenericStateMachine& machine) {
 
 void Soak::actAnywhere() {
     test::Headless& platform = session_->platform;
+    if (platform.showsText(VOUCHER_LABEL) && chance(0.8)) {
+        redeemVoucher();
+        return;
+    }
     const int roll = below(100);
     if (roll < 30) {
         tapSomethingInSight();
@@ -278,7 +286,7 @@ void Soak::actAnywhere() {
         note(fmt::format("weather {}", weather));
         session_->network.setWeather(WEATHERS.at(weather));
     } else if (roll < 85) {
-        session_->network.setNextVoucher(chance(0.5) ? 0 : 100 * (1 + below(50)));
+        session_->network.setNextVoucher(chance(0.5) ? 0 : VOUCHER_STEP * (1 + below(50)));
         note("type");
         platform.type(fmt::format("SOAK{}", below(100'000)));
     } else if (roll < 86) {
@@ -299,6 +307,22 @@ void Soak::actAnywhere() {
     } else {
         tapSomethingInSight();
     }
+}
+
+void Soak::redeemVoucher() {
+    test::Headless& platform = session_->platform;
+    const auto label = platform.findText(VOUCHER_LABEL);
+    const auto redeem = platform.findPicture(session_->files.infoScreen.buttonRedeemVoucher);
+    if (!label || !redeem) {
+        return;
+    }
+    const Rect around = label->stageBounds();
+    platform.tap({around.right() + FIELD_INSET, around.centre().y});
+    const Credits credits = chance(0.3) ? 0 : VOUCHER_STEP * (1 + below(50));
+    note(fmt::format("voucher for {}", credits));
+    session_->network.setNextVoucher(credits);
+    platform.type(fmt::format("SOAK{}", below(100'000)));
+    platform.tap(*redeem);
 }
 
 void Soak::pressSpin(GenericStateMachine& machine, bool forAutoplay) {

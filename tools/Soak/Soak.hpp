@@ -75,6 +75,8 @@ private:
     void act();
     void actInTitle(GenericStateMachine& machine);
     void actAnywhere();
+    /// Types a code into the voucher screen, which the network accepts or turns down.
+    void redeemVoucher();
     void pressSpin(GenericStateMachine& machine, bool forAutoplay);
     /// Into the gamble, if its button is in sight, and a few picks of a colour or of half the win.
     void gambleMove();
