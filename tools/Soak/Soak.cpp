@@ -51,6 +51,8 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 std::vector<std::vector<int>> findTriggers(const TitleRules& rules, std::mt19937_64& random) {
     std::vector<std::vector<int>> triggers;
@@ -305,7 +307,8 @@ void Soak::actAnywhere() {
         note(fmt::format("answer \"{}\"", button));
         platform.answerAlert(button);
     } else {
-        tapSomethingInSight();
+        note("brush");
+        platform.hold(anywhere(), Millis(below(200)));
     }
 }
 

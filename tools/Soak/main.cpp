@@ -26,9 +26,8 @@ void printStates(const SoakReport& report) {
                missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// Parses the flags, plays, and answers the exit status: 0 if every check held, 1 with findings.
+int soak(int argc, char** argv) {
     SoakOptions options;
     CLI::App command("Plays the game at random on virtual time, and checks that it holds together.",
                      "quenzy-soak");
@@ -52,5 +51,15 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "quenzy-soak: {}\n", error.what());
         return 2;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return soak(argc, argv);
+    } catch (...) {
+        return 2;  // even the message could not be written
     }
 }
