@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "Soak/Soak.hpp"
+
+namespace quenzy::soak {
+namespace {
+
+using namespace testing;
+
+SoakReport soak(std::uint64_t seed, double minutes, Fault plant = Fault::None) {
+    return Soak({.seed = seed, .minutes = minutes, .plant = plant}).run();
+}
+
+TEST(SoakTest, ASeedReplaysExactly) {
+    const SoakReport first = soak(5, 4);
+    const SoakReport second = soak(5, 4);
+    EXPECT_EQ(first.summary(5), second.summary(5));
+    EXPECT_EQ(first.findings, second.findings);
+    EXPECT_EQ(first.statesReached, second.statesReached);
+    EXPECT_GT(first.spins, 0);
+    EXPECT_NE(first.summary(5), soak(6, 4).summary(6));
+}
+
+TEST(SoakTest, FindsACreditLostBehindTheGamesBack) {
+    const SoakReport report = soak(5, 10, Fault::LostCredit);
+    EXPECT_FALSE(report.passed());
+    EXPECT_THAT(report.findings, Contains(HasSubstr("but the ledger says")));
+}
+
+TEST(SoakTest, FindsAStateThatNoInputLeaves) {
+    const SoakReport report = soak(5, 10, Fault::StuckState);
+    EXPECT_FALSE(report.passed());
+    EXPECT_THAT(report.findings,
+                Contains(StartsWith("no rest within 10 min of sensible input without progress, from")));
+}
+
+}  // namespace
+}  // namespace quenzy::soak

@@ -1,0 +1,62 @@
+#include "Soak/Census.hpp"
+
+#include <fmt/format.h>
+
+#include "Platform/Core/Dispatcher.hpp"
+#include "Platform/Input/Input.hpp"
+#include "Platform/Scene/Stage.hpp"
+#include "Platform/Scene/Textures.hpp"
+#include "Platform/Time/Timeline.hpp"
+
+namespace quenzy::soak {
+namespace {
+
+constexpr std::string_view TEXTURE_BYTES = "texture bytes";
+constexpr std::string_view TIMERS = "timers";
+/// Texts that show other numbers, such as the balance, take textures of other sizes. Whatever a title
+/// leaves behind is far larger.
+constexpr std::size_t TEXT_TEXTURES = 256 * 1024;
+
+/// The lobby's own effects, such as a firework between two bursts, may outlast a wait.
+constexpr std::size_t LOBBY_TIMERS = 2;
+
+/// Fewer is no leak: a timer of the lobby's own, such as the collect's countdown, may have ended.
+bool hasGrown(std::string_view kind, std::size_t before, std::size_t after) {
+    const std::size_t slack = kind == TEXTURE_BYTES ? TEXT_TEXTURES : kind == TIMERS ? LOBBY_TIMERS : 0;
+    return after > before + slack;
+}
+
+}  // namespace
+
+Census takeCensus() {
+    return {{std::string(TEXTURE_BYTES), Textures::getInstance().bytesInUse()},
+            {"event listeners", Dispatcher::getInstance().listenerCount()},
+            {"input listeners", Input::getInstance().listenerCount()},
+            {std::string(TIMERS), Timeline::getInstance().activeCount()},
+            {"objects on the stage", Stage::root()->children().size()}};
+}
+
+Census fewest(const Census& one, const Census& other) {
+    Census lower = one;
+    for (const auto& [kind, count] : other) {
+        const auto found = lower.find(kind);
+        if (found == lower.end() || count < found->second) {
+            lower[kind] = count;
+        }
+    }
+    return lower;
+}
+
+std::string growth(const Census& before, const Census& after) {
+    std::string told;
+    for (const auto& [kind, count] : after) {
+        const auto was = before.find(kind);
+        if (was == before.end() || hasGrown(kind, was->second, count)) {
+            told += fmt::format("{}{} {} -> {}", told.empty() ? "" : ", ", kind,
+                                was == before.end() ? 0 : was->second, count);
+        }
+    }
+    return told;
+}
+
+}  // namespace quenzy::soak

@@ -1,0 +1,65 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "Soak/Soak.hpp"
+#include "Soak/StateNames.hpp"
+
+namespace {
+
+using namespace quenzy::soak;
+
+/// The titles that the player entered, and the engine's states that it reached and did not, one line each.
+void printStates(const SoakReport& report) {
+    std::vector<std::string> reached;
+    for (const quenzy::State state : report.statesReached) {
+        reached.push_back(nameOf(state));
+    }
+    std::vector<std::string> missed;
+    for (int number = 1; number <= ENGINE_STATES; ++number) {
+        if (!report.statesReached.contains(static_cast<quenzy::State>(number))) {
+            missed.push_back(nameOf(static_cast<quenzy::State>(number)));
+        }
+    }
+    fmt::print("titles entered: {}\n", fmt::join(report.titlesEntered, " "));
+    fmt::print("states reached: {}\n", fmt::join(reached, " "));
+    fmt::print("engine states not reached: {}\n",
+               missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
+}
+
+/// Parses the flags, plays, and answers the exit status: 0 if every check held, 1 with findings.
+int soak(int argc, char** argv) {
+    SoakOptions options;
+    CLI::App command("Plays the game at random on virtual time, and checks that it holds together.",
+                     "quenzy-soak");
+    command.add_option("--seed", options.seed, "Decides every move; the same seed plays the same game")
+        ->required();
+    command.add_option("--minutes", options.minutes, "Game time to play")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    // Only for the soak's own tests, which show that it finds a fault.
+    command.add_option("--plant", options.plant)
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Fault>{{"lost-credit", Fault::LostCredit},
+                                                                         {"stuck-state", Fault::StuckState}}))
+        ->group("");
+    CLI11_PARSE(command, argc, argv);
+    try {
+        Soak soak(options);
+        const SoakReport report = soak.run();
+        printStates(report);
+        fmt::print("{}\n", report.summary(options.seed));
+        return report.passed() ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quenzy-soak: {}\n", error.what());
+        return 2;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return soak(argc, argv);
+    } catch (...) {
+        return 2;  // even the message could not be written
+    }
+}
