@@ -10,6 +10,8 @@ namespace {
 
 struct FruitPlace {
     std::string_view motif;
+    /// The reel symbol whose picture the game shows where the mouse uncovers this fruit.
+    std::string_view symbol;
     std::string_view missRole;
     int games;
     /// The left edge of its counter, where the game sets the mice that it has found.
@@ -17,21 +19,28 @@ struct FruitPlace {
 };
 
 constexpr std::array<FruitPlace, 5> FRUITS{{
-    {"cactus", "bonusGame.missCactus", 10, 40},
-    {"ear-of-corn", "bonusGame.missCorn", 15, 190},
-    {"hot-pepper", "bonusGame.missPaprika", 20, 335},
-    {"maracas", "bonusGame.missMaracas", 25, 485},
-    {"sun-with-face", "bonusGame.missSun", 30, 630},
+    {"cactus", "cactus", "bonusGame.missCactus", 10, 40},
+    {"ear-of-corn", "corn", "bonusGame.missCorn", 15, 190},
+    {"hot-pepper", "paprika", "bonusGame.missPaprika", 20, 335},
+    {"maracas", "maracas", "bonusGame.missMaracas", 25, 485},
+    {"sun-with-face", "sun", "bonusGame.missSun", 30, 630},
 }};
 
 constexpr std::array<double, 5> CELL_X{45, 190, 334, 478, 622};
 constexpr std::array<double, 3> CELL_Y{105, 238, 372};
 constexpr double CELL = 134;
+constexpr Box GRID{CELL_X.front(), CELL_Y.front(), CELL_X.back() + CELL - CELL_X.front(),
+                   CELL_Y.back() + CELL - CELL_Y.front()};
+/// How far the adobe under the grid reaches beyond the cells, and the gold round each column.
+constexpr double GRID_MARGIN = 6;
+constexpr double COLUMN_RIM = 4;
+/// The cream of the tile that shows round a blanket.
+constexpr double BLANKET_INSET = 6;
 constexpr Size COUNTER{130, 44};
 constexpr double COUNTER_Y = 70;
 /// The counters' panels end just above the cells.
 constexpr double PANEL_TOP = 20;
-constexpr double PANEL_HEIGHT = 82;
+constexpr double PANEL_HEIGHT = 76;
 constexpr Size RUNNER{210, 127};
 
 constexpr Plate CREAM_PLATE{.face = Paint::vertical({{0, 0xFFF8E4}, {1, 0xF6D8A0}}),
@@ -50,18 +59,41 @@ Point slotAt(int slot) {
     return {22 + 43.0 * slot, COUNTER.height / 2};
 }
 
-/// A cell before the mouse has run past it: a woven blanket with a question on it.
-Image coveredCell(unsigned seed) {
+/// What covers a cell until the mouse has run past it: a woven blanket with a question on it.
+Image blanket(unsigned seed) {
     constexpr std::array<Color, 4> STRIPES{0xF0287A, 0xFFD020, 0x20B0A0, 0xE8602A};
-    Image cell(CELL, CELL, Paint::vertical({{0, 0x8A2A1C}, {1, 0x5A1410}}));
+    constexpr double SIZE = CELL - 2 * BLANKET_INSET;
+    constexpr double RADIUS = 11;
+    Image cloth(SIZE, SIZE, Paint::vertical({{0, 0x8A2A1C}, {1, 0x5A1410}}));
     for (int stripe = 0; stripe < 7; ++stripe) {
         const auto color = STRIPES.at((static_cast<std::size_t>(stripe) + seed) % STRIPES.size());
-        cell.fill(Box{0, 10.0 + 18 * stripe, CELL, 6}, color);
+        cloth.fill(Box{0, 9 + 16.5 * stripe, SIZE, 5.5}, color);
     }
-    cell.clip(Path::rounded(cell.box().inset(3), 14));
-    cell.paste(border(cell.size(), 14, 3.5));
-    write(cell, "?", cell.centre(), logo(64));
-    return cell.shadowed({3, {0, 3}, BLACK.faded(0.5)});
+    cloth.clip(Path::rounded(cloth.box().inset(2), RADIUS));
+    cloth.paste(border(cloth.size(), RADIUS, 3.5));
+    write(cloth, "?", cloth.centre(), logo(58));
+    return cloth.shadowed({3, {0, 3}, EARTH.faded(0.55)});
+}
+
+/// The cells as the game page shows its reels: a column of cream tiles per reel, framed in gold on adobe.
+/// Each tile is the reel pictures' own ground, so an uncovered fruit sits exactly where its blanket lay.
+void grid(Image& page, const Title& title) {
+    const Path body = Path::rounded(GRID.inset(-GRID_MARGIN), COLUMN_RIM + GRID_MARGIN);
+    page.draw(Image::of(body, ADOBE).shadowed({5, {0, 0}, BLACK.faded(0.7)}), GRID.centre());
+    const Size column{CELL + 2 * COLUMN_RIM, GRID.height + 2 * COLUMN_RIM};
+    const Image rim = border(column, COLUMN_RIM, COLUMN_RIM).shadowed({1.2, {0, 0.5}, BLACK.faded(0.8)});
+    unsigned seed = 0;
+    for (const double x : CELL_X) {
+        page.draw(rim, {x + CELL / 2, GRID.centre().y});
+        for (const double y : CELL_Y) {
+            page.paste(title.emptyCell(), {x, y});
+        }
+    }
+    for (const double y : CELL_Y) {
+        for (const double x : CELL_X) {
+            page.draw(blanket(seed++), {x + CELL / 2, y + CELL / 2});
+        }
+    }
 }
 
 Image counterPanel(const FruitPlace& fruit) {
@@ -77,22 +109,17 @@ Image counterPanel(const FruitPlace& fruit) {
     return panel;
 }
 
-Image background() {
+Image background(const Title& title) {
     Image page = fiestaBackdrop();
     page.fill(Box{0, 0, 800, 600}, Color{0x2A0418, 0.35});
     for (const FruitPlace& fruit : FRUITS) {
         page.paste(counterPanel(fruit), {fruit.counterX - 5, PANEL_TOP});
     }
-    unsigned seed = 0;
-    for (const double y : CELL_Y) {
-        for (const double x : CELL_X) {
-            page.draw(coveredCell(seed++), {x + CELL / 2, y + CELL / 2});
-        }
-    }
-    page.draw(plate({760, 78}, NIGHT_PLATE), {400, 553});
-    write(page, "Tap a blanket: the mouse runs for the cheese and uncovers a fruit.", {400, 538},
+    grid(page, title);
+    page.draw(plate({760, 74}, NIGHT_PLATE), {400, 555});
+    write(page, "Tap a blanket: the mouse runs for the cheese and uncovers a fruit.", {400, 540},
           caption(18).within(720));
-    write(page, "The first fruit found three times wins its feature games!", {400, 566},
+    write(page, "The first fruit found three times wins its feature games!", {400, 568},
           caption(18, 0xFFE070).within(720));
     return page;
 }
@@ -127,12 +154,11 @@ Image runner(const Beat& beat) {
     return frame;
 }
 
-Image missCell(const FruitPlace& fruit) {
-    Image cell(CELL, CELL, Paint::vertical({{0, 0x6A4A3A}, {1, 0x3A2418}}));
-    cell.clip(Path::rounded(cell.box().inset(3), 14));
-    cell.paste(border(cell.size(), 14, 3, STEEL));
-    cell.draw(motifFigure(fruit.motif, 96).toned({.saturation = 0.2, .brightness = 0.75}), cell.centre());
-    return cell;
+/// A fruit that nobody uncovered: its reel picture on its tile, left in the shade.
+Image missCell(const Title& title, const FruitPlace& fruit) {
+    Image cell = title.art(fruit.symbol).still(title.emptyCell());
+    cell = cell.toned({.saturation = 0.35, .brightness = 0.82, .contrast = 0.85});
+    return cell.fill(EARTH.faded(0.3));
 }
 
 /// The game writes the number of games in the box, with its top-left corner at (260, 158) here.
@@ -191,14 +217,14 @@ Image totalWin() {
 }  // namespace
 
 void describeMousePick(const Title& title) {
-    title.picture("bonusGame.backBonusGame", background);
+    title.picture("bonusGame.backBonusGame", [=] { return background(title); });
     title.picture("bonusGame.cheeseBonusGame", cheese);
     title.animation("bonusGame.mouseAnimation", runner);
     for (int found = 1; found <= 3; ++found) {
         title.picture(fmt::format("bonusGame.mouse{}", found), [=] { return counter(found); });
     }
     for (const FruitPlace& fruit : FRUITS) {
-        title.picture(std::string(fruit.missRole), [=] { return missCell(fruit); });
+        title.picture(std::string(fruit.missRole), [=] { return missCell(title, fruit); });
     }
     title.picture("bonusGame.wonFeatureGames", [] { return award("YOU HAVE WON", "FEATURE GAMES"); });
     title.picture("bonusGame.respin", [] { return award("THE MOUSE FOUND", "MORE FEATURE GAMES"); });
