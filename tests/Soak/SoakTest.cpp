@@ -17,6 +17,7 @@ TEST(SoakTest, ASeedReplaysExactly) {
     EXPECT_EQ(first.summary(5), second.summary(5));
     EXPECT_EQ(first.findings, second.findings);
     EXPECT_EQ(first.statesReached, second.statesReached);
+    EXPECT_EQ(first.optionsPlayed, second.optionsPlayed);
     EXPECT_GT(first.spins, 0);
     EXPECT_NE(first.summary(5), soak(6, 4).summary(6));
 }

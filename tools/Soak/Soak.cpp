@@ -10,6 +10,8 @@
 #include "Rules/Expansion.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Services/Online/Vouchers.hpp"
+#include "Services/OptionSettings.hpp"
+#include "Services/Persistence/SettingsStore.hpp"
 #include "Soak/BonusDraws.hpp"
 #include "Soak/SoakNetwork.hpp"
 #include "Soak/StateNames.hpp"
@@ -43,6 +45,15 @@ constexpr int TRIGGERS_PER_TITLE = 4;
 constexpr int TRIGGER_SEARCH = 400'000;
 constexpr double MILLIS_PER_MINUTE = 60'000;
 constexpr std::string_view QUIT_TITLE = "Quit Orvalt Quenzy";
+
+/// The options as the settings keep them, to tell which values were played.
+constexpr std::array<std::pair<std::string_view, bool OptionSettings::*>, 5> OPTIONS{{
+    {SettingsStore::SHAKE2SPIN, &OptionSettings::shake2spin},
+    {SettingsStore::SOUND, &OptionSettings::sound},
+    {SettingsStore::BACKLIGHT, &OptionSettings::backlight},
+    {SettingsStore::TOUCH2SPIN, &OptionSettings::touch2spin},
+    {SettingsStore::TURBO, &OptionSettings::turbo},
+}};
 
 /// The buttons that a careful player takes to leave an alert without leaving anything else.
 constexpr std::array<std::string_view, 4> SENSIBLE_ANSWERS{"Cancel", "OK", "Close", "No"};
@@ -172,6 +183,14 @@ void Soak::startSession() {
         session_->loadScreen = loadScreen.get();
         return loadScreen;
     });
+    // The lobby reads the options when it is built, a few frames on; the overlay's toggles seldom
+    // reach some of them.
+    if (chance(0.5)) {
+        const std::string_view key = OPTIONS.at(static_cast<std::size_t>(below(OPTIONS.size()))).first;
+        const bool isOn = chance(0.5);
+        note(fmt::format("start with {} {}", key, isOn ? "on" : "off"));
+        SettingsStore::getInstance().setValue(key, DbValue(isOn));
+    }
     MeterStore& meters = MeterStore::getInstance();
     if (!ledger_) {
         ledger_ = std::make_unique<Ledger>(meters.getCredits());
@@ -519,6 +538,11 @@ void Soak::checkQuiet() {
     }
     if (!meters.isAllMetersTrusted()) {
         find("a meter is no longer trusted");
+    }
+    const OptionSettings defaults;
+    for (const auto& [key, option] : OPTIONS) {
+        const bool isOn = SettingsStore::getInstance().getBoolean(key, defaults.*option);
+        report_.optionsPlayed.insert(fmt::format("{} {}", key, isOn ? "on" : "off"));
     }
     session_->draws.disarm();
 }

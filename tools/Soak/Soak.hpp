@@ -35,6 +35,8 @@ struct SoakReport {
     std::vector<std::string> findings;
     std::set<State> statesReached;
     std::set<std::string> titlesEntered;
+    /// Each option with the value that it had at a quiet moment, such as "turbo on".
+    std::set<std::string> optionsPlayed;
     double gameMinutes = 0;
     int spins = 0;
     int featureSpins = 0;

@@ -8,7 +8,8 @@ namespace {
 
 using namespace quenzy::soak;
 
-/// The titles that the player entered, and the engine's states that it reached and did not, one line each.
+/// The titles that the player entered, the options that it played, and the engine's states that it reached
+/// and did not, one line each.
 void printStates(const SoakReport& report) {
     std::vector<std::string> reached;
     for (const quenzy::State state : report.statesReached) {
@@ -21,6 +22,7 @@ void printStates(const SoakReport& report) {
         }
     }
     fmt::print("titles entered: {}\n", fmt::join(report.titlesEntered, " "));
+    fmt::print("options played: {}\n", fmt::join(report.optionsPlayed, ", "));
     fmt::print("states reached: {}\n", fmt::join(reached, " "));
     fmt::print("engine states not reached: {}\n",
                missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
