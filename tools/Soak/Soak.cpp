@@ -5,16 +5,22 @@
 #include "App/App.hpp"
 #include "Engine/GameCore/GameUi.hpp"
 #include "Engine/GameCore/GameUiMessage.hpp"
+#include "Lobby/GeoLocate/GeoLocateMessage.hpp"
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Lobby/SplashScreen/SplashScreen.hpp"
+#include "Platform/Scene/Owned.hpp"
+#include "Platform/Scene/Rectangle.hpp"
+#include "Rigging/BuiltContent.hpp"
 #include "Rules/Expansion.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Services/Online/Vouchers.hpp"
 #include "Services/OptionSettings.hpp"
 #include "Services/Persistence/SettingsStore.hpp"
+#include "Services/ResourceLoader/ContentEvents.hpp"
 #include "Soak/BonusDraws.hpp"
 #include "Soak/SoakNetwork.hpp"
 #include "Soak/StateNames.hpp"
+#include "Support/Headless/BuildFolders.hpp"
 #include "Support/Headless/Headless.hpp"
 #include "Titles/Data/TitleData.hpp"
 #include "Titles/TitleList.hpp"
@@ -45,6 +51,12 @@ constexpr int TRIGGERS_PER_TITLE = 4;
 constexpr int TRIGGER_SEARCH = 400'000;
 constexpr double MILLIS_PER_MINUTE = 60'000;
 constexpr std::string_view QUIT_TITLE = "Quit Orvalt Quenzy";
+/// The title without a tile in the lobby.
+constexpr std::string_view TILELESS_TITLE = "tazzuko";
+/// Where the casino finder shows its map, and where its page of casinos begins.
+constexpr Rect FINDER_MAP{0, 220, 520, 380};
+constexpr float FINDER_PAGE_LEFT = 550;
+constexpr Millis OVERLAY_SLIDE = 1s;
 
 /// The options as the settings keep them, to tell which values were played.
 constexpr std::array<std::pair<std::string_view, bool OptionSettings::*>, 5> OPTIONS{{
@@ -97,8 +109,9 @@ struct Soak::Title {
 
 /// One life of the app: the platform, and the app on it.
 struct Soak::Session {
-    Session(std::uint64_t seed, const std::filesystem::path& data, std::int64_t wallSeconds)
-        : platform({.seed = seed, .dataDir = data}), network(platform.network()) {
+    Session(std::uint64_t seed, const std::filesystem::path& data, std::int64_t wallSeconds,
+            bool& isWelcomeClaimed)
+        : platform({.seed = seed, .dataDir = data}), network(platform.network(), isWelcomeClaimed) {
         platform.device().setWallSeconds(wallSeconds);
     }
 
@@ -108,6 +121,16 @@ struct Soak::Session {
     const GameCoreFiles files;
     LoadScreen* loadScreen = nullptr;
     std::optional<App> app;
+    /// What the lobby does not open, opened over it as the preview tool opens it alone.
+    OptionSettings asideOptions;
+    /// Made once the app's audio is up, which it names sounds to.
+    std::optional<GameCoreRes> asideRes;
+    GameDirector aside{BuiltContent(test::bakedContent())};
+    GeoLocate finder;
+    /// Keeps the lobby's controls out of reach under a title that the lobby did not open, as they are
+    /// gone under one that it did.
+    Owned<Node> curtain;
+    std::optional<Scope> curtainInput;
     std::int64_t startSeconds = 0;
     std::int64_t skippedSeconds = 0;
     Scope scope;
@@ -116,10 +139,11 @@ struct Soak::Session {
 std::string SoakReport::summary(std::uint64_t seed) const {
     const std::string play = fmt::format("{} spins, {} feature spins, {} bonuses, {} gambles", spins,
                                          featureSpins, bonuses, gambles);
-    const std::string grants =
-        fmt::format("{} vouchers, {} collects or purchases", vouchers, collectsAndPurchases);
+    const std::string grants = fmt::format("{} vouchers of {} codes typed, {} collects or purchases",
+                                           vouchers, voucherCodes, collectsAndPurchases);
     const std::string visits =
-        fmt::format("{} trips into {} titles, {} restarts", trips, titlesEntered.size(), restarts);
+        fmt::format("{} trips into {} titles ({}), {} visits to the casino finder, {} restarts", trips,
+                    titlesEntered.size(), fmt::join(titlesEntered, " "), finderVisits, restarts);
     return fmt::format(
         "quenzy-soak seed {}: {:.1f} min of game time, {}, {}, {}, {} quiet checks, {} states "
         "reached: {}",
@@ -159,6 +183,9 @@ SoakReport Soak::run() {
             }
             if (recover()) {
                 checkQuiet();
+                if (title() == nullptr) {
+                    visitAside();
+                }
             }
         } catch (const std::exception& error) {
             find(fmt::format("an error escaped: {}", error.what()));
@@ -172,7 +199,7 @@ SoakReport Soak::run() {
 // The app's lives.
 
 void Soak::startSession() {
-    session_ = std::make_unique<Session>(random_(), dataFolder_.path(), wallSeconds_);
+    session_ = std::make_unique<Session>(random_(), dataFolder_.path(), wallSeconds_, isWelcomeClaimed_);
     session_->startSeconds = wallSeconds_;
     sessionTitles_.clear();
     lobbyCensus_.clear();
@@ -232,6 +259,8 @@ void Soak::listen() {
         ++report_.vouchers;
         ledger_->grant(voucher.voucherCredits);
     });
+    // A title that the lobby did not open is left as the preview leaves it, and the lobby comes back.
+    scope.listen<SetActiveSplashScreen>([this] { session_->aside.destroyMachine(); });
     scope.everyFrame([this] { watchFrame(); });
     // States that last less than a frame show at the messages that lead out of them.
     scope.listen<GameUiMessage>([this] { noteState(); });
@@ -263,6 +292,10 @@ void Soak::actInTitle(GenericStateMachine& machine) {
 
 void Soak::actAnywhere() {
     test::Headless& platform = session_->platform;
+    if (session_->finder.isOpen() && chance(0.5)) {
+        finderMove();
+        return;
+    }
     if (platform.showsText(VOUCHER_LABEL) && chance(0.8)) {
         redeemVoucher();
         return;
@@ -331,7 +364,109 @@ void Soak::actAnywhere() {
     }
 }
 
+void Soak::visitAside() {
+    const int roll = below(100);
+    if (roll < 12) {
+        openTazzuko();
+    } else if (roll < 27) {
+        openFinder();
+    } else if (roll < 42) {
+        redeemFromAbout();
+    }
+}
+
+void Soak::openTazzuko() {
+    Session& session = *session_;
+    const OptionSettings defaults;
+    for (const auto& [key, option] : OPTIONS) {
+        session.asideOptions.*option = SettingsStore::getInstance().getBoolean(key, defaults.*option);
+    }
+    if (!session.asideRes) {
+        session.asideRes.emplace();
+    }
+    note(fmt::format("open {}", TILELESS_TITLE));
+    session.curtain = Owned<Node>(Stage::root()->make<Rectangle>(Stage::screenArea(), TRANSPARENT));
+    session.curtainInput.emplace().blockInput(*session.curtain);
+    session.aside.load({std::string(TILELESS_TITLE)}, session.asideOptions, *session.asideRes);
+}
+
+void Soak::openFinder() {
+    note("open the casino finder");
+    ++report_.finderVisits;
+    // As the lobby's own button does, its controls are locked until the finder reports that it closed.
+    GeoLocateMessage::dispatchMessage(GeoLocateMessage::Id::geoLocateOpen);
+    session_->finder.showGeoLocate(session_->files);
+}
+
+void Soak::finderMove() {
+    test::Headless& platform = session_->platform;
+    const auto inMap = [this] {
+        return Vec2{FINDER_MAP.x + static_cast<float>(below(static_cast<std::size_t>(FINDER_MAP.width))),
+                    FINDER_MAP.y + static_cast<float>(below(static_cast<std::size_t>(FINDER_MAP.height)))};
+    };
+    const int roll = below(10);
+    if (roll < 4) {
+        std::vector<std::shared_ptr<Node>> casinos;
+        for (const auto& node : test::nodesInSight()) {
+            if (test::textOf(*node) && node->stageBounds().x >= FINDER_PAGE_LEFT) {
+                casinos.push_back(node);
+            }
+        }
+        if (casinos.empty()) {
+            note("wait for the casinos");
+            pass(Millis(200 + below(2000)));
+            return;
+        }
+        const Node& casino = *casinos.at(static_cast<std::size_t>(below(casinos.size())));
+        note(fmt::format("tap the casino {}", test::textOf(casino).value_or("")));
+        platform.tap(casino);
+    } else if (roll < 6) {
+        note("pan the map");
+        platform.drag(inMap(), inMap(), Millis(100 + below(600)));
+    } else if (roll < 8) {
+        note("zoom the map");
+        const float from = static_cast<float>(20 + below(200));
+        platform.pinch(inMap(), from, static_cast<float>(20 + below(200)), Millis(100 + below(500)));
+    } else if (roll < 9) {
+        note("back");
+        platform.pressBack();
+    } else if (const auto cross = platform.findPicture(session_->files.ui.buttonExitApp)) {
+        note("cross");
+        platform.tap(*cross);
+    }
+}
+
+void Soak::redeemFromAbout() {
+    test::Headless& platform = session_->platform;
+    const GameCoreFiles& files = session_->files;
+    const auto about = platform.findPicture(files.splashScreen.buttonAbout);
+    if (!about) {
+        return;
+    }
+    note("about");
+    platform.tap(*about);
+    // Each overlay takes its taps, and shows its text field, once it has slid in.
+    pass(OVERLAY_SLIDE);
+    const auto redeem = platform.findPicture(files.infoScreen.buttonRedeemVoucher);
+    if (!redeem) {
+        return;
+    }
+    note("redeem a voucher");
+    platform.tap(*redeem);
+    pass(OVERLAY_SLIDE);
+    session_->network.setNextVoucher(0);
+    fillVoucherForm(chance(0.5) ? std::string(SoakNetwork::WELCOME_VOUCHER)
+                                : fmt::format("QUENZY-{}", below(100'000)));
+}
+
 void Soak::redeemVoucher() {
+    const Credits credits = chance(0.3) ? 0 : VOUCHER_STEP * (1 + below(50));
+    note(fmt::format("voucher for {}", credits));
+    session_->network.setNextVoucher(credits);
+    fillVoucherForm(fmt::format("SOAK{}", below(100'000)));
+}
+
+void Soak::fillVoucherForm(const std::string& code) {
     test::Headless& platform = session_->platform;
     const auto label = platform.findText(VOUCHER_LABEL);
     const auto redeem = platform.findPicture(session_->files.infoScreen.buttonRedeemVoucher);
@@ -340,11 +475,10 @@ void Soak::redeemVoucher() {
     }
     const Rect around = label->stageBounds();
     platform.tap({around.right() + FIELD_INSET, around.centre().y});
-    const Credits credits = chance(0.3) ? 0 : VOUCHER_STEP * (1 + below(50));
-    note(fmt::format("voucher for {}", credits));
-    session_->network.setNextVoucher(credits);
-    platform.type(fmt::format("SOAK{}", below(100'000)));
+    note(fmt::format("type {}", code));
+    platform.type(code);
     platform.tap(*redeem);
+    ++report_.voucherCodes;
 }
 
 void Soak::pressSpin(GenericStateMachine& machine, bool forAutoplay) {
@@ -640,6 +774,10 @@ void Soak::noteState() {
 
 void Soak::watchFrame() {
     noteState();
+    if (session_->curtainInput && session_->aside.machine() == nullptr) {
+        session_->curtainInput.reset();
+        session_->curtain.reset();
+    }
     const GenericStateMachine* const machine = title();
     if (machine != nullptr) {
         if (machine != lastMachine_) {
@@ -703,7 +841,13 @@ void Soak::find(std::string problem) {
 }
 
 GenericStateMachine* Soak::title() const {
-    if (!session_ || session_->loadScreen == nullptr || session_->loadScreen->lobby() == nullptr) {
+    if (!session_) {
+        return nullptr;
+    }
+    if (GenericStateMachine* const aside = session_->aside.machine()) {
+        return aside;
+    }
+    if (session_->loadScreen == nullptr || session_->loadScreen->lobby() == nullptr) {
         return nullptr;
     }
     return session_->loadScreen->lobby()->gameDirector().machine();

@@ -43,6 +43,9 @@ struct SoakReport {
     int bonuses = 0;
     int gambles = 0;
     int vouchers = 0;
+    /// Each code typed into the voucher screen before a tap on Redeem, good or bad.
+    int voucherCodes = 0;
+    int finderVisits = 0;
     int collectsAndPurchases = 0;
     int trips = 0;
     int restarts = 0;
@@ -77,8 +80,17 @@ private:
     void act();
     void actInTitle(GenericStateMachine& machine);
     void actAnywhere();
+    /// From the lobby at rest, now and then, what a random player seldom finds: Tazzuko, which has no
+    /// tile, the casino finder, whose button the lobby hides, or a voucher through About.
+    void visitAside();
+    void openTazzuko();
+    void openFinder();
+    /// Taps a casino on the page, pans or zooms the map, or leaves by the back key or the cross.
+    void finderMove();
+    void redeemFromAbout();
     /// Types a code into the voucher screen, which the network accepts or turns down.
     void redeemVoucher();
+    void fillVoucherForm(const std::string& code);
     void pressSpin(GenericStateMachine& machine, bool forAutoplay);
     /// Into the gamble, if its button is in sight, and a few picks of a colour or of half the win.
     void gambleMove();
@@ -123,6 +135,7 @@ private:
     bool isStuck_ = false;
     bool isFrozen_ = false;
     bool isQuiet_ = false;
+    bool isWelcomeClaimed_ = false;
 
     /// The lobby at its quietest, for each look that it has had in this life of the app.
     std::map<std::string, Census> lobbyCensus_;
