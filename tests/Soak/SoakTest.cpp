@@ -7,6 +7,9 @@ namespace {
 
 using namespace testing;
 
+/// A seed whose player takes every detour within a short game.
+constexpr std::uint64_t SEED_WITH_DETOURS = 1;
+
 SoakReport soak(std::uint64_t seed, double minutes, Fault plant = Fault::None) {
     return Soak({.seed = seed, .minutes = minutes, .plant = plant}).run();
 }
@@ -20,6 +23,18 @@ TEST(SoakTest, ASeedReplaysExactly) {
     EXPECT_EQ(first.optionsPlayed, second.optionsPlayed);
     EXPECT_GT(first.spins, 0);
     EXPECT_NE(first.summary(5), soak(6, 4).summary(6));
+}
+
+// The lobby shows neither a tile for Tazzuko nor the casino finder's button, and the voucher form is two
+// overlays deep: the soak goes to all three on purpose, and comes back from each to rest.
+TEST(SoakTest, ReachesWhatTheLobbyHides) {
+    const SoakReport report = soak(SEED_WITH_DETOURS, 40);
+    EXPECT_THAT(report.findings, IsEmpty());
+    EXPECT_THAT(report.titlesEntered, Contains("tazzuko"));
+    EXPECT_GT(report.finderVisits, 0);
+    EXPECT_GT(report.vouchers, 0);
+    EXPECT_THAT(report.summary(SEED_WITH_DETOURS),
+                AllOf(HasSubstr("tazzuko"), HasSubstr("visits to the casino finder")));
 }
 
 TEST(SoakTest, FindsACreditLostBehindTheGamesBack) {
