@@ -498,8 +498,11 @@ void Soak::pressSpin(GenericStateMachine& machine, bool forAutoplay) {
     } else {
         platform.tap(*button);
     }
-    if (machine.currentState() == State::INIT) {
-        session_->draws.disarm();  // the spin did not start, and the next draw may be a feature spin's
+    // A hold lasts long enough for a title on its way out to be gone, so the title is asked for anew.
+    // If the spin did not start, the next draw may be a feature spin's.
+    if (const GenericStateMachine* const now = title();
+        now == nullptr || now->currentState() == State::INIT) {
+        session_->draws.disarm();
     }
     if (options_.plant == Fault::StuckState) {
         isFrozen_ = true;
