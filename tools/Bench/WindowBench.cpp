@@ -40,6 +40,12 @@ constexpr int LOBBY_ENTRY_FRAMES = 150;
 constexpr int TITLE_ENTRY_FRAMES = 150;
 constexpr int BONUS_SHOW_FRAMES = 420;
 constexpr int BONUS_SHOWS = 2;
+constexpr Vec2 HIGHER_MULTIPLIER{630, 215};
+constexpr Vec2 OK_BUTTON{400, 560};
+/// Until Tarnekh's OK button has risen.
+constexpr int OK_RISE_FRAMES = 200;
+/// Between two presses in the feature games, for the bench as for a player.
+constexpr int PRESS_GAP_FRAMES = 30;
 constexpr int SALVOS = 3;
 constexpr std::chrono::seconds IDLE_TIME{5};
 
@@ -152,7 +158,10 @@ public:
             draws_.stops(stops);
         }
         const TitleRules rules = titleData(key).makeRules();
-        BuiltContent(buildFolder() / "content")(*rules.symbols);
+        // A title that comes with the game has its files in the resources already.
+        if (rules.symbols->baseDir == ContentDir::Documents) {
+            BuiltContent(buildFolder() / "content")(*rules.symbols);
+        }
         const Clock::time_point start = Clock::now();
         director_.load({key}, options_, gameCoreRes_);
         *buildTime = millisSince(start);
@@ -294,6 +303,66 @@ SceneFigures bonusShow(Rig& rig, const AppSettings& settings) {
     return scene.averaged();
 }
 
+bool isInFeatureGames(State state) {
+    using enum State;
+    for (const State feature :
+         {FEATURE_GAME_READY, SND_SERVER_FG, CHECK_GAMES_FG, SPIN_REELS_FG, ANIMATE_READY_FG,
+          WINLINE_ACTIVE_FG, ANIMATE_SYMBOLS_FG, CANCEL_ANIMATION_FG, HIDE_ANIMATED_WINLINE_FG,
+          SHOW_CHOICES_FG, WIN_FEATURE_GAME, CANCEL_ANIMATION_FG_NOSPIN}) {
+        if (state == feature) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Tarnekh's feature games, banner and all: the choice is made, and each feature spin pressed as it comes.
+SceneFigures featureGames(Rig& rig, const AppSettings& settings) {
+    const std::vector<int> stops = bonusStops("tarnekh");
+    SceneFigures scene{.scene = "feature games"};
+    double buildTime = 0;
+    std::weak_ptr<BenchTitle> bench;
+    const App app(settings, [&] {
+        auto title =
+            std::make_shared<BenchTitle>("tarnekh", std::vector<std::vector<int>>{stops}, &buildTime);
+        bench = title;
+        return title;
+    });
+    const auto state = [&bench] { return bench.lock()->title().currentState(); };
+    rig.frames(TITLE_ENTRY_FRAMES);
+    frameUntil(
+        rig, [&] { return isWaitingForSpin(state()); }, "Tarnekh to wait for a spin");
+    rig.tap(SPIN_BUTTON);
+    frameUntil(
+        rig, [&] { return state() == State::SHOW_CHOICES; }, "Tarnekh to offer the win");
+    rig.tap(SPIN_BUTTON);
+    frameUntil(
+        rig, [&] { return state() == State::BONUS_GAME_OPEN; }, "Tarnekh's choice to open");
+    rig.tap(HIGHER_MULTIPLIER);
+    frameUntil(
+        rig, [&] { return state() == State::SHOW_WIN_BG; }, "Tarnekh to show its award");
+    rig.frames(OK_RISE_FRAMES);
+    rig.tap(OK_BUTTON);
+    frameUntil(
+        rig, [&] { return isInFeatureGames(state()); }, "Tarnekh's feature games");
+    constexpr int MOST_FRAMES = 60 * FRAMES_PER_SECOND;
+    for (int frame = 0; scene.frames < SCENE_FRAMES && frame < MOST_FRAMES; ++frame) {
+        const State now = state();
+        if (frame % PRESS_GAP_FRAMES == 0 &&
+            (now == State::FEATURE_GAME_READY || now == State::SHOW_CHOICES_FG)) {
+            rig.tap(SPIN_BUTTON);
+        } else if (frame % PRESS_GAP_FRAMES == 0 && now == State::SHOW_WIN_BG) {
+            rig.tap(OK_BUTTON);  // a retrigger's award
+        }
+        if (!isInFeatureGames(state()) && state() != State::SHOW_WIN_BG && state() != State::SHOW_BONUS &&
+            state() != State::BONUS_GAME_OPEN && state() != State::OPEN_FEATURE_GAME) {
+            break;  // the series is over
+        }
+        rig.frame(&scene);
+    }
+    return scene.averaged();
+}
+
 }  // namespace
 
 double WindowFigures::frameRatio() const {
@@ -323,6 +392,7 @@ WindowFigures measureWindow(const fs::path& scratch, Clock::time_point started) 
     figures.scenes.push_back(fireworks(rig, settings, figures, started));
     figures.scenes.push_back(spinningReels(rig, settings, figures));
     figures.scenes.push_back(bonusShow(rig, settings));
+    figures.scenes.push_back(featureGames(rig, settings));
     return figures;
 }
 
