@@ -1,5 +1,6 @@
 #include "Lobby/SplashScreen/GameList.hpp"
 
+#include "Platform/System/Console.hpp"
 #include "Platform/System/Files.hpp"
 #include "Services/Online/PromotionsManager.hpp"
 #include "Services/ResourceLoader/ResourceLoader.hpp"
@@ -37,9 +38,15 @@ std::vector<GameList::PromotionTile> promotionTiles() {
     std::vector<GameList::PromotionTile> tiles;
     for (const Promotion& promotion : PromotionsManager::getInstance().getReadyPromotions()) {
         // The caches folder may be emptied at any time, and the lobby must come back all the same.
-        if (promotion.kind == Promotion::Kind::GameListPromotion && promotion.picture &&
-            Files::getInstance().exists(*promotion.picture)) {
+        if (promotion.kind != Promotion::Kind::GameListPromotion || !promotion.picture ||
+            !Files::getInstance().exists(*promotion.picture)) {
+            continue;
+        }
+        try {
             tiles.push_back({promotion, std::make_shared<Image>(*promotion.picture)});
+        } catch (const std::runtime_error& damaged) {
+            // A header that promised a picture is no proof of the rest of the file.
+            printLine("Leaving out a promotion: {}", damaged.what());
         }
     }
     return tiles;

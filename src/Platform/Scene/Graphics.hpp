@@ -34,6 +34,8 @@ public:
     virtual std::shared_ptr<const Texture> loadPicture(const std::filesystem::path& file) = 0;
     /// A hint that `loadPicture` will be asked for this file. Never throws and never waits.
     virtual void prefetchPicture(const std::filesystem::path& file) = 0;
+    /// Whether `loadPicture` would now find the file's pixels decoded, or at least not wait for them.
+    virtual bool isPictureReady(const std::filesystem::path& file) = 0;
     /// `pixels` run row by row, `width` to a row.
     virtual std::shared_ptr<const Texture> makePicture(std::span<const Color> pixels, int width) = 0;
 

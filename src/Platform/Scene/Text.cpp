@@ -1,5 +1,8 @@
 #include "Platform/Scene/Text.hpp"
 
+#include <cmath>
+#include <functional>
+
 #include "Platform/Scene/LineBreaks.hpp"
 #include "Platform/Scene/Textures.hpp"
 
@@ -10,6 +13,49 @@ constexpr Color EMBOSS_SHADOW{0, 0, 0, 200};
 constexpr Color EMBOSS_LIGHT{255, 255, 255, 70};
 constexpr Vec2 EMBOSS_OFFSET{0, 1};
 constexpr float SMALLEST_SIZE = 6;
+/// As tall as the stage: no text needs more, and a texture for more could outgrow what a renderer takes.
+constexpr float LARGEST_SIZE = 600;
+/// The widest texture of one piece of a line, in points. Drawn at the largest scale that a screen
+/// gives, it stays within what every renderer takes.
+constexpr float WIDEST_PIECE = 1024;
+/// Beyond this a line is cut: it runs many times across any screen, and no one can read it.
+constexpr float LONGEST_LINE = 16 * WIDEST_PIECE;
+/// Enough for the longest line at the smallest size, so that a huge text is never measured whole.
+constexpr std::size_t LONGEST_LINE_BYTES = 16 * 1024;
+/// What a text lays out at the most: more than any screen can show.
+constexpr std::size_t MOST_BYTES = 64 * 1024;
+
+float boundedSize(float size) {
+    return std::isfinite(size) ? std::clamp(size, 0.0F, LARGEST_SIZE) : SMALLEST_SIZE;
+}
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+/// The longest start of `text`, cut between characters, that is at most `bytes` long.
+std::string_view startOf(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) {
+        return text;
+    }
+    while (bytes > 0 && continuesCharacter(text[bytes])) {
+        --bytes;
+    }
+    return text.substr(0, bytes);
+}
+
+/// The longest start of `text`, cut between characters, that `fits`; at least one character.
+std::string_view fittingStart(std::string_view text, const std::function<bool(std::string_view)>& fits) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 1; at <= text.size(); ++at) {
+        if (at == text.size() || !continuesCharacter(text[at])) {
+            ends.push_back(at);
+        }
+    }
+    const auto fitting = std::partition_point(ends.begin(), ends.end(),
+                                              [&](std::size_t end) { return fits(text.substr(0, end)); });
+    return text.substr(0, fitting == ends.begin() ? ends.front() : *(fitting - 1));
+}
 
 float shareOfSlack(Align align) {
     return align == Align::Left ? 0 : align == Align::Centre ? 0.5F : 1;
@@ -40,30 +86,60 @@ Size Text::layOut() {
         return !style_.wrapWidth || textures.measureLine(line, style_.font, size) <= *style_.wrapWidth;
     };
 
+    const float fullSize = boundedSize(style_.size);
     lines_.clear();
     Size box{style_.wrapWidth.value_or(0), 0};
-    for (const std::string& line : breakLines(text_, fits)) {
+    for (const std::string& line : breakLines(startOf(text_, MOST_BYTES), fits)) {
         if (!line.empty()) {
             // Smaller type stays in the middle of the line that the full size would have had.
-            const float top = box.height + (style_.size - size) * LINE_HEIGHT / 2;
-            lines_.push_back({textures.line(line, style_.font, size), {0, top}});
-            box.width = std::max(box.width, lines_.back().texture->size().width);
+            setLine(line, size, box.height + (fullSize - size) * LINE_HEIGHT / 2);
+            box.width = std::max(box.width, lines_.back().lineWidth);
         }
-        box.height += style_.size * LINE_HEIGHT;
+        box.height += fullSize * LINE_HEIGHT;
     }
     for (SetLine& line : lines_) {
-        line.topLeft.x = (box.width - line.texture->size().width) * shareOfSlack(style_.align);
+        line.topLeft.x += (box.width - line.lineWidth) * shareOfSlack(style_.align);
     }
     return box;
 }
 
-float Text::fittingSize() const {
-    if (!maxWidth_) {
-        return style_.size;
+/// A line wider than one texture may be is set as pieces side by side, and one too long to read is cut.
+void Text::setLine(const std::string& line, float size, float top) {
+    Textures& textures = Textures::getInstance();
+    auto whole = textures.line(line, style_.font, size);
+    if (const float width = whole->size().width; width <= WIDEST_PIECE) {
+        lines_.push_back({std::move(whole), {0, top}, width});
+        return;
     }
-    const float width = Textures::getInstance().measureLine(text_, style_.font, style_.size);
-    return width <= *maxWidth_ ? style_.size
-                               : std::max(std::floor(style_.size * *maxWidth_ / width), SMALLEST_SIZE);
+    const auto narrowerThan = [&](float width) {
+        return [&textures, this, size, width](std::string_view piece) {
+            return textures.measureLine(std::string(piece), style_.font, size) <= width;
+        };
+    };
+    std::string_view rest = fittingStart(startOf(line, LONGEST_LINE_BYTES), narrowerThan(LONGEST_LINE));
+    const std::size_t first = lines_.size();
+    float x = 0;
+    while (!rest.empty()) {
+        const std::string_view piece = fittingStart(rest, narrowerThan(WIDEST_PIECE));
+        auto texture = textures.line(std::string(piece), style_.font, size);
+        const float width = texture->size().width;
+        lines_.push_back({std::move(texture), {x, top}});
+        x += width;
+        rest.remove_prefix(piece.size());
+    }
+    for (auto piece = lines_.begin() + static_cast<std::ptrdiff_t>(first); piece != lines_.end(); ++piece) {
+        piece->lineWidth = x;
+    }
+}
+
+float Text::fittingSize() const {
+    const float size = boundedSize(style_.size);
+    if (!maxWidth_) {
+        return size;
+    }
+    const float width =
+        Textures::getInstance().measureLine(std::string(startOf(text_, MOST_BYTES)), style_.font, size);
+    return width <= *maxWidth_ ? size : std::max(std::floor(size * *maxWidth_ / width), SMALLEST_SIZE);
 }
 
 void Text::drawContent(DrawList& list, const DrawState& state) const {

@@ -30,13 +30,16 @@ public:
     void setMaxWidth(float width);
 
 private:
+    /// A line, or a piece of one that is too wide for a single texture.
     struct SetLine {
         std::shared_ptr<const Texture> texture;
         Vec2 topLeft;
+        float lineWidth = 0;
     };
 
     /// Sets the lines and answers the size that they take.
     Size layOut();
+    void setLine(const std::string& line, float size, float top);
     float fittingSize() const;
     void drawContent(DrawList& list, const DrawState& state) const override;
     void drawLines(DrawList& list, const DrawState& state, Vec2 offset, Color color) const;

@@ -50,6 +50,10 @@ void Textures::prefetch(const FileRef& file) {
     }
 }
 
+bool Textures::isReady(const FileRef& file) const {
+    return graphics_.isPictureReady(Files::getInstance().pathOf(file));
+}
+
 void Textures::purge() {
     shrinkSpareTo(0);
 }

@@ -26,6 +26,8 @@ public:
 
     /// Has a picture decoded in the background, so that showing it later costs no frame.
     void prefetch(const FileRef& file);
+    /// False while a prefetch of the file is still under way, so that `picture` would wait for it.
+    bool isReady(const FileRef& file) const;
     /// Drops every picture that no display object holds.
     void purge();
 

@@ -1,5 +1,7 @@
 #include "Platform/Sdl/PictureDecoder.hpp"
 
+#include <atomic>
+
 #include <SDL_image.h>
 
 namespace quenzy {
@@ -34,7 +36,10 @@ public:
         } catch (const std::exception&) {
             // `take` meets the same failure, on the thread that can report it.
         }
+        isDone_ = true;
     }
+
+    bool isDone() const { return isDone_; }
 
     Bitmap take() {
         const std::scoped_lock lock(mutex_);
@@ -49,6 +54,7 @@ private:
     std::mutex mutex_;
     Bitmap bitmap_;
     bool isTaken_ = false;
+    std::atomic<bool> isDone_ = false;
 };
 
 PictureDecoder::PictureDecoder() {
@@ -80,6 +86,11 @@ Bitmap PictureDecoder::take(const fs::path& file) {
     const std::shared_ptr<Job> job = *found;
     jobs_.erase(found);
     return job->take();
+}
+
+bool PictureDecoder::isReady(const fs::path& file) {
+    const auto found = find(file);
+    return found == jobs_.end() || (*found)->isDone();
 }
 
 PictureDecoder::Jobs::iterator PictureDecoder::find(const fs::path& file) {

@@ -15,6 +15,8 @@ public:
     void prefetch(const std::filesystem::path& file);
     /// Throws, naming the file, if it is missing or damaged.
     Bitmap take(const std::filesystem::path& file);
+    /// False while the worker is still busy with the file, or has yet to come to it.
+    bool isReady(const std::filesystem::path& file);
 
 private:
     class Job;

@@ -19,6 +19,10 @@ void SdlGraphics::prefetchPicture(const std::filesystem::path& file) {
     decoder_.prefetch(file);
 }
 
+bool SdlGraphics::isPictureReady(const std::filesystem::path& file) {
+    return decoder_.isReady(file);
+}
+
 std::shared_ptr<const Texture> SdlGraphics::makePicture(std::span<const Color> pixels, int width) {
     return std::make_shared<SdlTexture>(renderer_, Bitmap::copyOf(pixels, width));
 }

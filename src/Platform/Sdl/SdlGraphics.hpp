@@ -13,6 +13,7 @@ public:
 
     std::shared_ptr<const Texture> loadPicture(const std::filesystem::path& file) override;
     void prefetchPicture(const std::filesystem::path& file) override;
+    bool isPictureReady(const std::filesystem::path& file) override;
     std::shared_ptr<const Texture> makePicture(std::span<const Color> pixels, int width) override;
     float measureLine(const std::string& line, Font font, float size) override;
     std::shared_ptr<const Texture> makeLine(const std::string& line, Font font, float size) override;

@@ -1,5 +1,6 @@
 #include "Platform/Ui/WebPage.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Scene/Font.hpp"
@@ -16,6 +17,17 @@ constexpr int BOLD_WEIGHT = 600;
 constexpr float X_HEIGHT = 0.52F;
 constexpr int SCREEN_DPI = 96;
 constexpr int POINTS_PER_INCH = 72;
+/// A style may ask for any size; type beyond these is set at the nearest of them.
+constexpr int SMALLEST_FONT_SIZE = 1;
+constexpr int LARGEST_FONT_SIZE = 256;
+/// Where anything painted may lie, in pixels either way: far beyond any page that passes its checks,
+/// and far within what the numbers that place it can hold.
+constexpr long long FARTHEST = 1'000'000;
+
+/// `value` brought within the room that the page's painting may use.
+int bounded(long long value) {
+    return static_cast<int>(std::clamp(value, -FARTHEST, FARTHEST));
+}
 
 /// What every page starts from, before its own style sheets.
 constexpr const char* BASE_STYLE = R"(
@@ -129,7 +141,7 @@ litehtml::uint_ptr WebPage::create_font(const litehtml::tchar_t* /*faceName*/, i
                                         litehtml::font_style /*italic*/, unsigned int decoration,
                                         litehtml::font_metrics* fm) {
     const Font font = weight >= BOLD_WEIGHT ? Font::SystemBold : Font::System;
-    const auto points = static_cast<float>(size);
+    const auto points = static_cast<float>(std::clamp(size, SMALLEST_FONT_SIZE, LARGEST_FONT_SIZE));
     fonts_.push_back({font, points, (decoration & litehtml::font_decoration_underline) != 0});
     if (fm != nullptr) {
         fm->height = static_cast<int>(std::lround(points * LINE_HEIGHT));
@@ -148,7 +160,8 @@ void WebPage::delete_font(litehtml::uint_ptr /*hFont*/) {
 
 int WebPage::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
     const FontChoice& choice = fontOf(hFont);
-    return static_cast<int>(std::ceil(Textures::getInstance().measureLine(text, choice.font, choice.size)));
+    const float width = Textures::getInstance().measureLine(text, choice.font, choice.size);
+    return bounded(static_cast<long long>(std::ceil(width)));
 }
 
 void WebPage::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
@@ -187,7 +200,7 @@ void WebPage::flushRun() {
 }
 
 int WebPage::pt_to_px(int pt) const {
-    return pt * SCREEN_DPI / POINTS_PER_INCH;
+    return bounded(static_cast<long long>(pt) * SCREEN_DPI / POINTS_PER_INCH);
 }
 
 int WebPage::get_default_font_size() const {
@@ -257,10 +270,13 @@ void WebPage::paintPicture(const litehtml::background_paint& bg) {
     }
     const auto image = canvas().make<Image>(texture);
     image->setName(bg.image);
-    image->setXScale(static_cast<float>(bg.image_size.width) / texture->size().width);
-    image->setYScale(static_cast<float>(bg.image_size.height) / texture->size().height);
-    image->place(Anchor::TOP_LEFT, {static_cast<float>(bg.origin_box.x + bg.position_x),
-                                    static_cast<float>(bg.origin_box.y + bg.position_y)});
+    const auto along = [](int box, int offset) {
+        return static_cast<float>(bounded(static_cast<long long>(box) + offset));
+    };
+    image->setXScale(static_cast<float>(bounded(bg.image_size.width)) / texture->size().width);
+    image->setYScale(static_cast<float>(bounded(bg.image_size.height)) / texture->size().height);
+    image->place(Anchor::TOP_LEFT,
+                 {along(bg.origin_box.x, bg.position_x), along(bg.origin_box.y, bg.position_y)});
 }
 
 void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& borders,

@@ -4,10 +4,13 @@
 
 #include "Platform/Input/Input.hpp"
 #include "Platform/Net/Http.hpp"
+#include "Platform/Scene/PictureSize.hpp"
 #include "Platform/Scene/Text.hpp"
 #include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Device.hpp"
 #include "Platform/System/Digest.hpp"
+#include "Platform/System/Files.hpp"
+#include "Platform/Ui/MarkupCheck.hpp"
 #include "Platform/Ui/WebPage.hpp"
 
 namespace quenzy {
@@ -17,6 +20,15 @@ constexpr float TAP_SLOP = 10;
 constexpr float WHEEL_STEP = 48;
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr Color PAGE_WHITE{255, 255, 255};
+
+// What a page may cost. Within these, parsing and laying out the largest page takes a frame a few
+// milliseconds; beyond them the page is refused as a failed load is.
+constexpr MarkupLimits PAGE_LIMITS{.bytes = 256 * 1024, .depth = 256, .tableDepth = 4, .elements = 8000};
+constexpr std::size_t MOST_PICTURES = 32;
+constexpr std::size_t MOST_PICTURE_BYTES = 1'000'000;
+constexpr float MOST_PICTURE_PIXELS = 1024 * 1024;
+constexpr float MOST_PAGE_PIXELS = 4 * MOST_PICTURE_PIXELS;
+constexpr std::string_view CACHE_PREFIX = "web_";
 
 std::string failurePage(const std::string& reason) {
     return "<html><body style=\"background:#140a30;color:#e9e2ff;font-family:sans-serif;margin:16px\">"
@@ -78,13 +90,16 @@ WebView::WebView(Options options) : options_(std::move(options)), content_(std::
         }
     });
     scope_.everyFrame([this] {
-        if (page_ && std::abs(stretch() - laidOutStretch_) > 1e-3F) {
+        showDecodedPictures();
+        if (page_ && (isLayoutDue_ || std::abs(stretch() - laidOutStretch_) > 1e-3F)) {
             relayOut();
         }
     });
 }
 
-WebView::~WebView() = default;
+WebView::~WebView() {
+    dropPictures();
+}
 
 void WebView::load(const std::string& url) {
     if (options_.onNavigation && !options_.onNavigation(url)) {
@@ -102,9 +117,12 @@ void WebView::fetch(const std::string& url) {
     url_ = url;
     isLoading_ = true;
     request_.cancel();
-    request_ = Http::getInstance().send({.url = url}, scope_.bind([this, url](const HttpReply& reply) {
+    const HttpRequest request{.url = url, .maxReplyBytes = PAGE_LIMITS.bytes};
+    request_ = Http::getInstance().send(request, scope_.bind([this, url](const HttpReply& reply) {
         isLoading_ = false;
-        if (reply.error) {
+        if (reply.error && reply.error->find("too large") != std::string::npos) {
+            showHtml(failurePage(tooLarge(PAGE_LIMITS)), url);
+        } else if (reply.error) {
             showHtml(failurePage("The server cannot be reached."), url);
         } else if (reply.status >= FIRST_ERROR_STATUS) {
             showHtml(failurePage("The server answered with the status " + std::to_string(reply.status) + "."),
@@ -116,6 +134,11 @@ void WebView::fetch(const std::string& url) {
 }
 
 void WebView::showHtml(const std::string& html, const std::string& baseUrl) {
+    if (const std::optional<std::string> tooMuch = checkMarkup(html, PAGE_LIMITS)) {
+        showHtml(failurePage(*tooMuch), baseUrl);
+        return;
+    }
+    dropPictures();
     url_ = baseUrl;
     WebPage::Host host{
         .onLink =
@@ -134,29 +157,65 @@ void WebView::showHtml(const std::string& html, const std::string& baseUrl) {
 
 void WebView::fetchPicture(const std::string& src) {
     const std::string url = resolve(url_, src);
-    if (!isWebAddress(url) || pictures_.contains(url)) {
+    if (!isWebAddress(url) || pictures_.contains(url) || picturesAsked_ >= MOST_PICTURES) {
         return;
     }
-    pictures_[url] = std::nullopt;
-    FileRef file("web_" + sha1(url), Folder::Caches);
-    Http::getInstance().download({.url = url}, file, scope_.bind([this, url, file](const HttpReply& reply) {
-        if (!reply.error && reply.status < FIRST_ERROR_STATUS) {
-            pictures_[url] = file;
-            if (page_) {
-                relayOut();
-            }
-        }
-    }));
+    ++picturesAsked_;
+    const FileRef file(std::string(CACHE_PREFIX) + sha1(url), Folder::Caches);
+    const HttpRequest request{.url = url, .maxReplyBytes = MOST_PICTURE_BYTES};
+    const Handle download = Http::getInstance().download(
+        request, file, scope_.bind([this, url](const HttpReply& reply) { takePicture(url, reply); }));
+    pictures_.emplace(url, Picture{file, Picture::State::Coming, download});
 }
 
-/// A picture that does not decode is left out, as if it had never come.
+/// A picture is decoded only if its header names a size that the page can afford, and then in the
+/// background; one that fails a check is left out, as if it had never come.
+void WebView::takePicture(const std::string& url, const HttpReply& reply) {
+    const auto found = pictures_.find(url);
+    if (found == pictures_.end()) {
+        return;
+    }
+    const FileRef file = found->second.file;
+    const auto size = reply.error ? std::nullopt : declaredPictureSize(Files::getInstance().pathOf(file));
+    const float pixels = size ? size->width * size->height : 0;
+    if (reply.status >= FIRST_ERROR_STATUS || pixels < 1 || pixels > MOST_PICTURE_PIXELS ||
+        pixelsShown_ + pixels > MOST_PAGE_PIXELS) {
+        Files::getInstance().remove(file);
+        pictures_.erase(found);
+        return;
+    }
+    pixelsShown_ += pixels;
+    found->second.state = Picture::State::Decoding;
+    Textures::getInstance().prefetch(file);
+}
+
+void WebView::showDecodedPictures() {
+    for (auto& [url, picture] : pictures_) {
+        if (picture.state == Picture::State::Decoding && Textures::getInstance().isReady(picture.file)) {
+            picture.state = Picture::State::Ready;
+            isLayoutDue_ = true;
+        }
+    }
+}
+
+void WebView::dropPictures() {
+    for (const auto& [url, picture] : pictures_) {
+        picture.request.cancel();
+        Files::getInstance().remove(picture.file);
+    }
+    pictures_.clear();
+    picturesAsked_ = 0;
+    pixelsShown_ = 0;
+}
+
+/// A picture whose header promised more than its pixels hold is left out too.
 std::shared_ptr<const Texture> WebView::picture(const std::string& src) const {
     const auto found = pictures_.find(resolve(url_, src));
-    if (found == pictures_.end() || !found->second) {
+    if (found == pictures_.end() || found->second.state != Picture::State::Ready) {
         return nullptr;
     }
     try {
-        return Textures::getInstance().picture(*found->second);
+        return Textures::getInstance().picture(found->second.file);
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -164,6 +223,7 @@ std::shared_ptr<const Texture> WebView::picture(const std::string& src) const {
 
 /// Lays the page out in screen pixels, so that a stretched parent does not stretch its type.
 void WebView::relayOut() {
+    isLayoutDue_ = false;
     laidOutStretch_ = stretch();
     content_->setXScale(1 / laidOutStretch_);
     page_->paint(*content_, static_cast<int>(std::lround(options_.area.width * laidOutStretch_)));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Platform/Core/Scope.hpp"
+#include "Platform/Net/Transport.hpp"
 #include "Platform/Scene/Graphics.hpp"
 #include "Platform/Scene/Group.hpp"
 #include "Platform/Scene/Rectangle.hpp"
@@ -50,8 +51,20 @@ public:
     static std::string resolve(const std::string& base, const std::string& href);
 
 private:
+    /// A picture of the page, which is shown once it has come, passed its checks and been decoded.
+    struct Picture {
+        enum class State { Coming, Decoding, Ready };
+        FileRef file;
+        State state = State::Coming;
+        Handle request;
+    };
+
     void fetch(const std::string& url);
     void fetchPicture(const std::string& src);
+    void takePicture(const std::string& url, const HttpReply& reply);
+    void showDecodedPictures();
+    /// Removes the pictures of the page from the caches folder.
+    void dropPictures();
     std::shared_ptr<const Texture> picture(const std::string& src) const;
     void relayOut();
     bool touch(const Touch& touch);
@@ -62,10 +75,14 @@ private:
     std::string url_;
     bool isLoading_ = false;
     std::unique_ptr<WebPage> page_;
-    /// By whole address: absent until asked for, empty while on its way or if it never came.
-    std::map<std::string, std::optional<FileRef>> pictures_;
+    /// By whole address: absent until asked for, and again if it could not be shown.
+    std::map<std::string, Picture> pictures_;
+    /// How many pictures the page has asked for, and how many pixels those shown hold.
+    std::size_t picturesAsked_ = 0;
+    float pixelsShown_ = 0;
     std::shared_ptr<Group> content_;
     float laidOutStretch_ = 0;
+    bool isLayoutDue_ = false;
     Vec2 touchStart_;
     float lastFingerY_ = 0;
     bool isScrolling_ = false;

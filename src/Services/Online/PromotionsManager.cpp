@@ -2,6 +2,7 @@
 
 #include "Platform/Billing/StorePage.hpp"
 #include "Platform/Net/Http.hpp"
+#include "Platform/Scene/PictureSize.hpp"
 #include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/System/Files.hpp"
@@ -16,6 +17,9 @@ namespace {
 constexpr int HTTP_OK = 200;
 constexpr int YES_BUTTON = 1;
 constexpr std::string_view LIST_FILE = "promotions.json";
+/// The room beside the lobby's buttons, where the game list runs; a tile is three title tiles high
+/// at the most.
+constexpr Size LARGEST_PICTURE{512, 384};
 
 std::string promotionUrl(std::string_view file) {
     return Globals::server().appUrl(fmt::format("Promotions/{}", file));
@@ -123,12 +127,19 @@ void PromotionsManager::download(const ListedPromotion& listed) {
 }
 
 void PromotionsManager::addReadyPromotion(const Promotion& promotion) {
-    try {
-        Textures::getInstance().picture(promotion.picture.value());
-    } catch (const std::runtime_error& error) {
-        printLine("Leaving out a promotion: {}", error.what());
+    const FileRef& picture = promotion.picture.value();
+    const std::optional<Size> size = declaredPictureSize(Files::getInstance().pathOf(picture));
+    if (!size || size->width < 1 || size->height < 1) {
+        printLine("Leaving out a promotion: {} is no picture.", picture.name);
         return;
     }
+    if (size->width > LARGEST_PICTURE.width || size->height > LARGEST_PICTURE.height) {
+        printLine("Leaving out a promotion: {} is {}x{}, more than the lobby shows ({}x{}).", picture.name,
+                  size->width, size->height, LARGEST_PICTURE.width, LARGEST_PICTURE.height);
+        return;
+    }
+    // Decoded in the background, so that the lobby that shows it next finds it ready.
+    Textures::getInstance().prefetch(picture);
     promotions_.push_back(promotion);
 }
 

@@ -14,6 +14,8 @@ public:
 
     std::shared_ptr<const Texture> loadPicture(const std::filesystem::path& file) override;
     void prefetchPicture(const std::filesystem::path& file) override;
+    /// At once: the pictures of the headless back end are decoded only when a frame is drawn.
+    bool isPictureReady(const std::filesystem::path& /*file*/) override { return true; }
 
     /// The stage as it stands.
     Snapshot render() const;
