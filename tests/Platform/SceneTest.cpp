@@ -70,6 +70,30 @@ TEST_F(SceneTest, ATextKeepsItsAnchorWrapsAndShrinksToFit) {
     EXPECT_NEAR(wrapped->height(), 3 * oneLine->height(), 3);
 }
 
+TEST_F(SceneTest, ATextTooWideOrTallForOneTextureIsSetInPiecesCutAndBounded) {
+    // The widest texture of a piece, and the longest line, in points.
+    constexpr float PIECE = 1024;
+    constexpr float LONGEST = 32 * PIECE;
+    const std::string word(1500, 'W');
+    const auto longWord = root.make<Text>(word, TextStyle{.size = 16});
+    const float whole = Textures::getInstance().measureLine(word, Font::System, 16);
+    ASSERT_GT(whole, 2 * PIECE);
+    EXPECT_NEAR(longWord->width(), whole, 2);
+
+    longWord->setText(std::string(1'000'000, 'W'));
+    EXPECT_LE(longWord->width(), LONGEST);
+    EXPECT_GT(longWord->width(), LONGEST - PIECE);
+    const auto huge = root.make<Text>("Jackpot", TextStyle{.size = 2e9F});
+    EXPECT_LE(huge->height(), 600 * LINE_HEIGHT);
+    longWord->setScale(0.05F);
+    for (const DrawList::Item& item : frame().items()) {
+        if (const auto texture = item.texture.lock()) {
+            EXPECT_LE(texture->size().width, PIECE);
+        }
+    }
+    EXPECT_NO_THROW(platform.render());
+}
+
 TEST_F(SceneTest, OrderTintBlendAndClipShowInThePixels) {
     root.make<Rectangle>(Rect{0, 0, 100, 100}, RED);
     root.make<Image>(store("green.png", Snapshot::plain(100, 100, GREEN)), Vec2{50, 0})

@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/System/Files.hpp"
 #include "Platform/Ui/WebView.hpp"
 #include "Support/Headless/Headless.hpp"
+#include "Support/PngHeader.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -121,6 +123,97 @@ TEST_F(WebViewTest, FetchesItsPicturesAndLeavesOutOnesThatDoNotDecode) {
     EXPECT_THAT(widths, ElementsAre(40, ownWidth));
     EXPECT_FALSE(platform.showsPicture("pics/broken.png"));
     EXPECT_TRUE(platform.showsText("After"));
+}
+
+std::string repeated(std::string_view piece, int times) {
+    std::string whole;
+    for (int time = 0; time < times; ++time) {
+        whole += piece;
+    }
+    return whole;
+}
+
+std::vector<std::string> webCache() {
+    std::vector<std::string> files = Files::getInstance().list(Folder::Caches);
+    std::erase_if(files, [](const std::string& name) { return !name.starts_with("web_"); });
+    return files;
+}
+
+TEST_F(WebViewTest, APageBeyondItsBoundsIsRefusedAsAFailedLoadIs) {
+    struct Row {
+        std::string html;
+        const char* reason;
+    };
+    const std::vector<Row> rows{
+        {repeated("<b>", 20'000) + "deep", "nests elements more than 128 deep"},
+        {repeated("<table><tr><td>", 5) + "cell", "nests tables more than 4 deep"},
+        {std::string(9'000'000, 'x'), "is larger than 64 kB"},
+        {repeated("<div>Casino</div>", 601), "holds more than 600 elements"},
+        {repeated("word ", 3001), "holds more than 3000 words"},
+    };
+    const auto view = addView();
+    for (const Row& row : rows) {
+        platform.network().reply("/casinos", row.html);
+        view->load("http://host/casinos");
+        platform.advanceFrames(2);
+        std::string shown;
+        for (const std::string& text : platform.texts()) {
+            shown += text + " ";
+        }
+        EXPECT_THAT(shown,
+                    testing::HasSubstr("This page cannot be shown. The page " + std::string(row.reason)));
+    }
+
+    // Paragraphs, items and cells that a page leaves open end where a parser ends them.
+    const std::string open = "<h1>In</h1>" + repeated("<p>Hall", 200) + "<ul>" + repeated("<li>Bar", 150) +
+                             "</ul><table>" + repeated("<tr><td>a<td>b", 60) + "</table>" +
+                             repeated("<table><tr><td>", 4) + "In";
+    view->showHtml(open, "http://host/");
+    EXPECT_FALSE(platform.showsText("This page cannot be shown."));
+    EXPECT_TRUE(platform.showsText("In"));
+    EXPECT_TRUE(platform.showsText("Hall"));
+}
+
+TEST_F(WebViewTest, PicturesAreBoundInCountBytesAndPixelsAndLeaveNothingInTheCaches) {
+    const std::string png = Files::getInstance().read({"GameCore_Media_GFX_exitApp.png"}).value();
+    platform.network().reply("/pics/", png);
+    platform.network().reply("huge.png", pngHeader(20'000, 20'000) + std::string(1000, '\0'));
+    std::string page = R"(<body><img src="huge.png"><p>Halls</p>)";
+    for (int picture = 0; picture < 40; ++picture) {
+        page += fmt::format(R"(<img src="pics/{}.png">)", picture);
+    }
+    platform.network().reply("page.html", page);
+    auto view = addView();
+    view->load("http://host/page.html");
+    platform.advanceFrames(4);
+
+    EXPECT_EQ(platform.network().requestsTo("/pics/").size(), 31U);
+    EXPECT_FALSE(platform.showsPicture("huge.png"));
+    EXPECT_TRUE(platform.showsPicture("pics/0.png"));
+    EXPECT_TRUE(platform.showsText("Halls"));
+    EXPECT_THAT(platform.network().requestsTo("huge.png").at(0).maxReplyBytes, testing::Le(1'000'000U));
+    EXPECT_EQ(webCache().size(), 31U);
+
+    view->removeSelf();
+    view.reset();
+    EXPECT_THAT(webCache(), testing::IsEmpty());
+}
+
+TEST_F(WebViewTest, ExtremeStyleValuesAndTheLongestWordAreDrawnWithoutHarm) {
+    const std::string word(1500, 'M');
+    const auto view = addView();
+    view->showHtml(fmt::format(R"(<body><p><a href="response!1*2!{0}">{0}</a></p>
+        <div style="width:100px;height:100px;background:url(pics/x.png) 2000000000px 2000000000px"></div>
+        <p>Placed</p><p style="font-size:2000000000pt;margin-left:-2000000000px">Wide</p>
+        <p style="font-size:2000000000px">Huge</p></body>)",
+                               word),
+                   "http://host/");
+    EXPECT_TRUE(platform.showsText(word));
+    EXPECT_TRUE(platform.showsText("Placed"));
+    EXPECT_NO_THROW(platform.render());
+    platform.tapText(word);
+    platform.advanceFrames(1);
+    EXPECT_THAT(navigations, ElementsAre("http://host/response!1*2!" + word));
 }
 
 TEST(WebViewResolveTest, MakesLinksWholeAgainstThePage) {

@@ -19,9 +19,9 @@ constexpr float LARGEST_SIZE = 600;
 /// gives, it stays within what every renderer takes.
 constexpr float WIDEST_PIECE = 1024;
 /// Beyond this a line is cut: it runs many times across any screen, and no one can read it.
-constexpr float LONGEST_LINE = 16 * WIDEST_PIECE;
+constexpr float LONGEST_LINE = 32 * WIDEST_PIECE;
 /// Enough for the longest line at the smallest size, so that a huge text is never measured whole.
-constexpr std::size_t LONGEST_LINE_BYTES = 16 * 1024;
+constexpr std::size_t LONGEST_LINE_BYTES = 32 * 1024;
 /// What a text lays out at the most: more than any screen can show.
 constexpr std::size_t MOST_BYTES = 64 * 1024;
 

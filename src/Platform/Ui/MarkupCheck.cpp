@@ -130,6 +130,18 @@ std::size_t endOfRawText(std::string_view html, std::size_t from, std::string_vi
     return found == html.end() ? html.size() : endOfTag(html, static_cast<std::size_t>(found - html.begin()));
 }
 
+/// The words in a stretch of text between tags.
+std::size_t wordsIn(std::string_view text) {
+    std::size_t words = 0;
+    bool isInWord = false;
+    for (const char byte : text) {
+        const bool isSpace = std::isspace(static_cast<unsigned char>(byte)) != 0;
+        words += !isSpace && !isInWord ? 1 : 0;
+        isInWord = !isSpace;
+    }
+    return words;
+}
+
 }  // namespace
 
 std::string tooLarge(const MarkupLimits& limits) {
@@ -142,8 +154,18 @@ std::optional<std::string> checkMarkup(std::string_view html, const MarkupLimits
     }
     OpenElements open;
     std::size_t elements = 0;
+    std::size_t words = 0;
     std::size_t at = 0;
-    while ((at = html.find('<', at)) != std::string_view::npos) {
+    while (at < html.size()) {
+        const std::size_t tag = std::min(html.find('<', at), html.size());
+        words += wordsIn(html.substr(at, tag - at));
+        if (words > limits.words) {
+            return fmt::format("The page holds more than {} words.", limits.words);
+        }
+        at = tag;
+        if (at == html.size()) {
+            break;
+        }
         const std::string_view rest = html.substr(at);
         if (rest.starts_with("<!--")) {
             const std::size_t end = html.find("-->", at + 4);

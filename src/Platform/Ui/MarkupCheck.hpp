@@ -15,6 +15,8 @@ struct MarkupLimits {
     /// Tables within tables, the outermost counted.
     std::size_t tableDepth = 0;
     std::size_t elements = 0;
+    /// Words of text, each of which the layout measures.
+    std::size_t words = 0;
 };
 
 /// Reads the tags of a page as an HTML parser would nest them, closely enough to bound the tree that

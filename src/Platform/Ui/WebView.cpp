@@ -23,7 +23,8 @@ constexpr Color PAGE_WHITE{255, 255, 255};
 
 // What a page may cost. Within these, parsing and laying out the largest page takes a frame a few
 // milliseconds; beyond them the page is refused as a failed load is.
-constexpr MarkupLimits PAGE_LIMITS{.bytes = 256 * 1024, .depth = 256, .tableDepth = 4, .elements = 8000};
+constexpr MarkupLimits PAGE_LIMITS{
+    .bytes = 64 * 1024, .depth = 128, .tableDepth = 4, .elements = 600, .words = 3000};
 constexpr std::size_t MOST_PICTURES = 32;
 constexpr std::size_t MOST_PICTURE_BYTES = 1'000'000;
 constexpr float MOST_PICTURE_PIXELS = 1024 * 1024;

@@ -5,6 +5,7 @@
 #include "Platform/System/Files.hpp"
 #include "Services/Online/CollectData.hpp"
 #include "Services/Online/RegisterDevice.hpp"
+#include "Support/PngHeader.hpp"
 #include "Support/ServicesFixture.hpp"
 
 namespace quenzy::test {
@@ -172,6 +173,27 @@ TEST_F(OnlineTest, OnlySoundPromotionsAreReadyAndTheCachedOnesFirst) {
     EXPECT_THAT(ready, ElementsAre("glp_cached.png", "glp_stale.png"));
     EXPECT_THAT(network.requestsTo("data.db"), IsEmpty());
     EXPECT_EQ(network.requests().front().url, SERVER + "Promotions/promotions.json?ts=1704067200");
+}
+
+TEST_F(OnlineTest, APromotionPictureLargerThanTheLobbyShowsIsLeftOutBeforeItIsDecoded) {
+    const std::string tile = Files::getInstance().read(GameCoreFiles().ui.buttonExitApp).value();
+    const std::string huge = pngHeader(20'000, 20'000) + std::string(1000, '\0');
+    network.reply("Promotions/huge.png", huge);
+    network.reply("Promotions/wide.png", pngHeader(16'000, 100));
+    network.reply("Promotions/tile.png", tile);
+    const auto item = [](std::string_view name, std::string_view content) {
+        return fmt::format(R"({{"image":{{"name":"{}","sha1":"{}"}},"url":"x"}})", name, sha1(content));
+    };
+    network.reply("promotions.json",
+                  fmt::format(R"([{{"platform":"Linux","game_list":[{},{},{}]}}])", item("huge.png", huge),
+                              item("wide.png", pngHeader(16'000, 100)), item("tile.png", tile)));
+    PromotionsManager::getInstance().startUpdateData();
+    platform.advance(1s);
+
+    const auto& ready = PromotionsManager::getInstance().getReadyPromotions();
+    ASSERT_EQ(ready.size(), 1U);
+    EXPECT_EQ(ready.front().picture->name, "glp_tile.png");
+    EXPECT_EQ(platform.pictureLoads(), 1);
 }
 
 TEST_F(OnlineTest, TheTournamentFallsBackFromTheAppToTheStoreToAnApology) {
