@@ -94,7 +94,7 @@ TEST(Studio, ABadScoreNamesItsFileAndLine) {
         {"noise pan=2", "'2' is not a number from -1 to 1"},
         {"noise shape=0", "the layer is silent"},
         {"voice vowels=ax", "there is no vowel 'x'"},
-        {"whistle : A5", "key 81 is out of this instrument's range"},
+        {"contrabass : A4", "key 69 is out of this instrument's range"},
     };
     const Studio studio;
     for (const auto& [line, message] : cases) {
