@@ -179,13 +179,8 @@ TEST(Master, ALoopJoinsWithoutAStep) {
     master(loop, -12, Playback::Looped);
 
     const std::size_t edge = framesIn(0.02);
-    const std::size_t end = loop.frames();
-    EXPECT_NEAR(levelOf(loop, 0, edge), levelOf(loop, end - edge, edge), 0.2);
-    double largestStep = 0;
-    for (std::size_t i = end - edge; i + 1 < end; ++i) {
-        largestStep = std::max(largestStep, static_cast<double>(std::abs(loop.left[i + 1] - loop.left[i])));
-    }
-    EXPECT_LE(std::abs(loop.left.front() - loop.left.back()), largestStep * 1.05);
+    EXPECT_NEAR(levelOf(loop, 0, edge), levelOf(loop, loop.frames() - edge, edge), 0.2);
+    EXPECT_LE(measure(loop, Playback::Looped).seam, 1.05);
     EXPECT_LT(truePeakOf(loop), gainOf(TRUE_PEAK_CEILING));
 }
 

@@ -25,7 +25,8 @@ constexpr double LOUDNESS_TOLERANCE = 0.25;  // LU
 constexpr int GAIN_ROUNDS = 4;
 constexpr int LIMITER_ROUNDS = 3;
 
-constexpr double SILENCE = -50;  // dBFS; quieter than this is not heard as the sound's beginning
+constexpr double SILENCE = -50;     // dBFS; quieter than this is not heard as the sound's beginning
+constexpr double NEAR_JOIN = 0.02;  // seconds
 
 double coefficientFor(double seconds) {
     return std::exp(-1 / (seconds * SAMPLE_RATE));
@@ -132,6 +133,20 @@ Clip middleTurn(const Clip& turns) {
     return middle;
 }
 
+double stepBetween(const Clip& clip, std::size_t from, std::size_t to) {
+    return std::max(std::abs(clip.left[to] - clip.left[from]), std::abs(clip.right[to] - clip.right[from]));
+}
+
+double seamOf(const Clip& loop) {
+    const std::size_t near = std::min(framesIn(NEAR_JOIN), loop.frames() / 2);
+    double largest = 1e-9;
+    for (std::size_t i = 0; i + 1 < near; ++i) {
+        largest = std::max({largest, stepBetween(loop, i, i + 1),
+                            stepBetween(loop, loop.frames() - 2 - i, loop.frames() - 1 - i)});
+    }
+    return stepBetween(loop, loop.frames() - 1, 0) / largest;
+}
+
 }  // namespace
 
 void master(Clip& clip, double loudness, Playback playback) {
@@ -150,7 +165,7 @@ void master(Clip& clip, double loudness, Playback playback) {
     clip = isLoop ? middleTurn(out) : std::move(out);
 }
 
-Measurement measure(const Clip& clip) {
+Measurement measure(const Clip& clip, Playback playback) {
     const double heard = gainOf(SILENCE);
     std::size_t silent = 0;
     while (silent < clip.frames() &&
@@ -160,7 +175,8 @@ Measurement measure(const Clip& clip) {
     return {.seconds = secondsIn(clip.frames()),
             .loudness = integratedLoudnessOf(clip),
             .truePeak = decibelsOf(truePeakOf(clip)),
-            .leadingSilence = secondsIn(silent)};
+            .leadingSilence = secondsIn(silent),
+            .seam = playback == Playback::Looped && clip.frames() > 1 ? seamOf(clip) : 0};
 }
 
 }  // namespace quenzy::baker

@@ -15,6 +15,9 @@ struct Measurement {
     double loudness;        ///< integrated, in LUFS
     double truePeak;        ///< in dBTP
     double leadingSilence;  ///< seconds before the sound is first heard
+    /// For a loop, the step from its last frame to its first, against the largest step within 20 ms of the
+    /// join: above 1 it clicks.
+    double seam;
 };
 
 /// The last stage of every sound: a gentle bus compressor, the gain that brings the sound to its integrated
@@ -22,6 +25,6 @@ struct Measurement {
 /// join stays seamless.
 void master(Clip& clip, double loudness, Playback playback);
 
-Measurement measure(const Clip& clip);
+Measurement measure(const Clip& clip, Playback playback);
 
 }  // namespace quenzy::baker

@@ -49,7 +49,7 @@ struct Track {
 
 /// A sound that no instrument makes: one synthesised grain, struck once or many times.
 struct Effect {
-    enum class Kind { Noise, Sweep, Click, Chime, Voice };
+    enum class Kind { Noise, Sweep, Click, Chime, Coin, Voice };
 
     Kind kind = Kind::Noise;
     double duration = 0.1;       ///< of one grain, in seconds

@@ -26,7 +26,7 @@ struct EffectName {
 constexpr std::array EFFECTS{
     EffectName{"noise", Effect::Kind::Noise}, EffectName{"sweep", Effect::Kind::Sweep},
     EffectName{"click", Effect::Kind::Click}, EffectName{"chime", Effect::Kind::Chime},
-    EffectName{"voice", Effect::Kind::Voice}};
+    EffectName{"coin", Effect::Kind::Coin},   EffectName{"voice", Effect::Kind::Voice}};
 
 /// Each kind of sound has its own integrated loudness, so that all sounds of a kind are equally loud wherever
 /// they are heard. media/README.md explains the choice.
