@@ -2,9 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "Baker/Driver/Bakery.hpp"
 #include "Baker/Driver/Sources.hpp"
+#include "Baker/Sound/Deadlines.hpp"
+#include "Baker/Sound/Master.hpp"
 #include "Baker/Sound/ScoreBook.hpp"
 #include "Baker/Sound/Studio.hpp"
 #include "Services/GameCoreFiles.hpp"
@@ -32,17 +37,51 @@ std::map<std::string, Output> outputsOf(const ScoreBook& book) {
     return outputs;
 }
 
+/// The scores, each told when the animation that it plays with ends.
+std::map<std::string, Score> scoresOf(const ScoreBook& book, const std::map<std::string, Output>& outputs) {
+    const std::map<std::string, double> deadlines = symbolSoundDeadlines();
+    std::map<std::string, Score> scores;
+    for (const auto& [name, output] : outputs) {
+        Score score = book.scoreFor(name);
+        if (const auto deadline = deadlines.find(name); deadline != deadlines.end()) {
+            score.longest = deadline->second;
+        }
+        scores.emplace(name, std::move(score));
+    }
+    return scores;
+}
+
+/// What the ear would check of every sound, one line each.
+std::string tableOf(const Studio& studio, const std::map<std::string, Score>& scores) {
+    std::string table = fmt::format("{:<48} {:>8} {:>9} {:>10} {:>9} {:>6}\n", "sound", "length", "loudness",
+                                    "true peak", "silence", "seam");
+    for (const auto& [name, score] : scores) {
+        const Playback playback = score.loop ? Playback::Looped : Playback::Once;
+        const Measurement heard = measure(studio.perform(score), playback);
+        table += fmt::format("{:<48} {:>6.2f} s {:>4.1f} LUFS {:>5.1f} dBTP {:>6.0f} ms {:>6}\n", name,
+                             heard.seconds, heard.loudness, heard.truePeak, heard.leadingSilence * 1000,
+                             score.loop ? fmt::format("{:.2f}", heard.seam) : "");
+    }
+    fmt::print("{}", table);
+    return table;
+}
+
 }  // namespace
 
 void describe(Bakery& bakery) {
     const ScoreBook book(sourcePath("Sounds"));
     const auto studio = std::make_shared<const Studio>();
-    for (const auto& [name, output] : outputsOf(book)) {
-        const std::string folder = name.substr(0, name.find('_'));
-        bakery.add({output,
-                    [studio, score = book.scoreFor(name)] { return studio->record(score); },
-                    {sourcePath("Sounds/" + folder + ".score")}});
+    const std::map<std::string, Output> outputs = outputsOf(book);
+    const auto& scores = bakery.keep(scoresOf(book, outputs));
+    std::set<std::string> sources;
+    for (const auto& [name, output] : outputs) {
+        const std::string source = sourcePath("Sounds/" + name.substr(0, name.find('_')) + ".score");
+        bakery.add({output, [studio, &score = scores.at(name)] { return studio->record(score); }, {source}});
+        sources.insert(source);
     }
+    bakery.add({proof("Sounds.txt"),
+                [studio, &scores] { return tableOf(*studio, scores); },
+                {sources.begin(), sources.end()}});
 }
 
 }  // namespace quenzy::baker

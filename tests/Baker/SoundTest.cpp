@@ -9,11 +9,14 @@
 #include <gmock/gmock.h>
 
 #include "Baker/Driver/Sources.hpp"
+#include "Baker/Sound/Deadlines.hpp"
 #include "Baker/Sound/Loudness.hpp"
+#include "Baker/Sound/Master.hpp"
 #include "Baker/Sound/Mp3.hpp"
 #include "Baker/Sound/ScoreBook.hpp"
 #include "Baker/Sound/ScoreReader.hpp"
 #include "Baker/Sound/Studio.hpp"
+#include "Baker/Sound/TruePeak.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -31,12 +34,26 @@ const std::vector<Note>& notesOf(const Score& score) {
     return std::get<Track>(score.layers.at(0).source).notes;
 }
 
-Clip sine(double hertz, double amplitude, std::size_t frames) {
+Clip sine(double hertz, double amplitude, std::size_t frames, double phase = 0) {
     std::vector<float> samples(frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        samples[i] = static_cast<float>(amplitude * std::cos(2 * std::numbers::pi * hertz * secondsIn(i)));
+        samples[i] =
+            static_cast<float>(amplitude * std::cos(2 * std::numbers::pi * hertz * secondsIn(i) + phase));
     }
     return {samples, samples};
+}
+
+double decibelsOf(double gain) {
+    return 20 * std::log10(gain);
+}
+
+/// The level of `frames` from `start` on, in dB.
+double levelOf(const Clip& clip, std::size_t start, std::size_t frames) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + frames; ++i) {
+        sum += clip.left[i] * clip.left[i];
+    }
+    return 10 * std::log10(sum / static_cast<double>(frames));
 }
 
 /// The left channel of an MP3 file as the game's mixer loads it.
@@ -94,7 +111,7 @@ TEST(Studio, ABadScoreNamesItsFileAndLine) {
         {"noise pan=2", "'2' is not a number from -1 to 1"},
         {"noise shape=0", "the layer is silent"},
         {"voice vowels=ax", "there is no vowel 'x'"},
-        {"whistle : A5", "key 81 is out of this instrument's range"},
+        {"contrabass : A4", "key 69 is out of this instrument's range"},
     };
     const Studio studio;
     for (const auto& [line, message] : cases) {
@@ -114,15 +131,75 @@ TEST(Loudness, AgreesWithTheStandardsTestTone) {
     EXPECT_NEAR(loudnessOf(sine(1000, gainOf(-23), SAMPLE_RATE)), -23, 0.1);
 }
 
-TEST(Studio, ReachesTheLoudnessAndLengthButNeverClips) {
+TEST(Loudness, IntegratesOverTheWholeClipAndGatesOutItsSilence) {
+    // Over all of it the tone would measure 3 dB quieter; only the blocks that overlap its end lower it.
+    Clip toneThenSilence = sine(1000, gainOf(-23), 2 * SAMPLE_RATE);
+    toneThenSilence.resize(4 * SAMPLE_RATE);
+    EXPECT_NEAR(integratedLoudnessOf(toneThenSilence), -23.34, 0.05);
+    EXPECT_NEAR(integratedLoudnessOf(sine(1000, gainOf(-23), framesIn(0.1))), -23, 0.1);
+}
+
+TEST(TruePeak, FindsThePeakBetweenTheSamples) {
+    // A quarter of the rate, struck half-way between its crests: every sample lies 3 dB under the wave's
+    // peak.
+    const Clip between = sine(SAMPLE_RATE / 4.0, 0.5, 4000, std::numbers::pi / 4);
+    const std::vector<float> peaks = truePeaksOf(between);
+    const float middle = *std::max_element(peaks.begin() + 100, peaks.end() - 100);
+    EXPECT_NEAR(decibelsOf(between.peak()), decibelsOf(0.5 * std::sqrt(0.5)), 0.01);
+    EXPECT_NEAR(decibelsOf(middle), decibelsOf(0.5), 0.05);
+}
+
+TEST(Master, ReachesEachKindsLoudnessAndKeepsTruePeaksUnderTheCeiling) {
     const Studio studio;
-    const Clip tune = studio.perform(scoreOf("sound a loudness=-20 length=1\n strings : pp C4^maj/1"));
-    EXPECT_NEAR(loudnessOf(tune), -20, 0.01);
+    const std::pair<std::string, double> cases[] = {
+        {"sound a kind=tone length=1\n strings : pp C4^maj/1", -22},
+        {"sound b kind=fanfare room=0\n click for=0.01", -17},
+        {"sound c kind=fanfare room=0\n drums : (kick+crash/16)*8", -17},
+        {"sound d kind=click\n click pitch=1500 for=0.03", -31},
+    };
+    for (const auto& [text, loudness] : cases) {
+        const Clip clip = studio.perform(scoreOf(text));
+        EXPECT_NEAR(integratedLoudnessOf(clip), loudness, 0.5) << text;
+        EXPECT_LT(truePeakOf(clip), gainOf(TRUE_PEAK_CEILING)) << text;
+    }
+    const Clip tune = studio.perform(scoreOf("sound e length=1\n strings : pp C4^maj/1"));
     EXPECT_EQ(tune.frames(), framesIn(1));
     EXPECT_EQ(tune.left.back(), 0);
 
-    const Clip spike = studio.perform(scoreOf("sound b loudness=-10 room=0\n click for=0.01"));
-    EXPECT_NEAR(spike.peak(), gainOf(-3), 0.001);
+    Clip between = sine(SAMPLE_RATE / 4.0, 0.5, 20000, std::numbers::pi / 4);
+    master(between, -6, Playback::Once);
+    EXPECT_LT(truePeakOf(between), gainOf(TRUE_PEAK_CEILING));
+}
+
+TEST(Master, ALoopJoinsWithoutAStep) {
+    // Loud across the join, which the compressor and the limiter ride, and quiet in the middle: a stage that
+    // began afresh at the loop's start would leave its first moments louder than they sound after the last.
+    Clip loop = sine(441, 0.9, 44000);
+    loop.shape({{1, 0.05, 0.05, 1}}, loop.frames());
+    master(loop, -12, Playback::Looped);
+
+    const std::size_t edge = framesIn(0.02);
+    EXPECT_NEAR(levelOf(loop, 0, edge), levelOf(loop, loop.frames() - edge, edge), 0.2);
+    EXPECT_LE(measure(loop, Playback::Looped).seam, 1.05);
+    EXPECT_LT(truePeakOf(loop), gainOf(TRUE_PEAK_CEILING));
+}
+
+TEST(Studio, ASoundLongerThanItsAnimationFailsNamingIt) {
+    Score score = scoreOf("sound royals length=1.8\n harp : C4/1");
+    score.longest = 1.5;
+    EXPECT_THAT(
+        [&] { Studio().perform(score); },
+        ThrowsMessage<ScoreError>(HasSubstr("Test_Media_Audio_royals.mp3 lasts 1.80 s, but the animation "
+                                            "that it plays with ends after 1.50 s")));
+}
+
+TEST(Deadlines, ComeFromTheShortestAnimationThatASoundPlaysWith) {
+    const std::map<std::string, double> deadlines = symbolSoundDeadlines();
+    EXPECT_DOUBLE_EQ(deadlines.at("Sablinor_Media_Audio_royals.mp3"), 1.8);
+    EXPECT_DOUBLE_EQ(deadlines.at("Sablinor_Media_Audio_winshark.mp3"), 3.3);
+    EXPECT_DOUBLE_EQ(deadlines.at("Chezzaro_Media_Audio_sevens.mp3"), 5.3);
+    EXPECT_DOUBLE_EQ(deadlines.at("Chezzaro_Media_Audio_lowFruits.mp3"), 2.1);
+    EXPECT_FALSE(deadlines.contains("GameCore_Media_Audio_winline1.mp3"));
 }
 
 TEST(Studio, ALoopBeginsWithWhatRingsOnFromItsEnd) {

@@ -81,21 +81,31 @@ struct Partial {
     double strength;
     double damping;
 };
-using Body = std::array<Partial, 4>;
+using Body = std::array<Partial, 8>;
 constexpr Body WOOD{{{1, 1, 0}, {1.72, 0.6, 4}, {2.83, 0.45, 9}, {4.61, 0.3, 16}}};
 constexpr Body METAL{{{1, 1, 0}, {1.506, 0.45, 1}, {2.327, 0.55, 2}, {3.47, 0.3, 4}}};
+// A thin disc rings in many close, inharmonic modes, which is what makes a coin shimmer rather than chime.
+constexpr Body COIN{{{1, 0.8, 1},
+                     {1.593, 0.9, 1.5},
+                     {2.136, 0.7, 2},
+                     {2.296, 0.65, 2.5},
+                     {2.653, 0.55, 3},
+                     {2.918, 0.5, 3.5},
+                     {3.501, 0.4, 4.5},
+                     {4.06, 0.3, 6}}};
 
 /// A body that rings in its own partials after a short knock.
 struct Strike {
     static constexpr double KNOCK_FRAMES = 60;
 
     Body body;
-    std::array<Oscillator, 4> oscillators;
+    std::array<Oscillator, std::tuple_size_v<Body>> oscillators;
 
     double operator()(const Moment& now) {
         double sum = now.hiss * std::max(0.0, 1 - static_cast<double>(now.frame) / KNOCK_FRAMES);
         for (std::size_t i = 0; i < body.size(); ++i) {
-            if (const double hertz = now.hertz * body[i].ratio; hertz < HIGHEST_PARTIAL) {
+            if (const double hertz = now.hertz * body[i].ratio;
+                body[i].strength > 0 && hertz < HIGHEST_PARTIAL) {
                 sum += std::sin(TURN * oscillators[i].advance(hertz)) * body[i].strength *
                        std::exp(-body[i].damping * now.progress);
             }
@@ -206,6 +216,7 @@ Clip Foley::grain(const Effect& effect, double pitchFactor) {
         case Effect::Kind::Sweep: return render(Sweep{effect.buzz}, effect, pitchFactor, random_);
         case Effect::Kind::Click: return render(Strike{WOOD}, effect, pitchFactor, random_);
         case Effect::Kind::Chime: return render(Strike{METAL}, effect, pitchFactor, random_);
+        case Effect::Kind::Coin: return render(Strike{COIN}, effect, pitchFactor, random_);
         case Effect::Kind::Voice:
             return render(Voice(effect.vowels, effect.rough), effect, pitchFactor, random_);
     }

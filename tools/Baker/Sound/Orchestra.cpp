@@ -101,7 +101,7 @@ struct Orchestra::Synth {
     }
 };
 
-Orchestra::Orchestra() : synth_(std::make_unique<Synth>()) {
+Orchestra::Orchestra(std::mutex& bankLock) : bankLock_(bankLock), synth_(std::make_unique<Synth>()) {
     fluid_settings_t* const settings = synth_->settings.get();
     fluid_settings_setnum(settings, "synth.sample-rate", SAMPLE_RATE);
     fluid_settings_setnum(settings, "synth.gain", 1);
@@ -120,10 +120,16 @@ Orchestra::Orchestra() : synth_(std::make_unique<Synth>()) {
     }
 }
 
-Orchestra::~Orchestra() = default;
+Orchestra::~Orchestra() {
+    const std::scoped_lock lock(bankLock_);
+    synth_.reset();
+}
 
 Clip Orchestra::play(const Track& track, double secondsPerBeat) {
-    synth_->select(track.instrument);
+    {
+        const std::scoped_lock lock(bankLock_);
+        synth_->select(track.instrument);
+    }
     Clip clip;
     for (const Event& event : eventsOf(track, secondsPerBeat)) {
         synth_->playUntil(event.frame, clip);

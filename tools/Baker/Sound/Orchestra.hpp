@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "Baker/Sound/Clip.hpp"
 #include "Baker/Sound/Score.hpp"
@@ -11,14 +12,20 @@ namespace quenzy::baker {
 /// thread.
 class Orchestra {
 public:
-    Orchestra();
+    /// FluidSynth keeps one copy of each sample for all synthesisers, and loads and frees it as they choose
+    /// instruments and close. Those steps take turns under `bankLock`, which every orchestra that may play at
+    /// the same time shares: otherwise a sample is freed under another synthesiser's notes.
+    explicit Orchestra(std::mutex& bankLock);
     ~Orchestra();
+    Orchestra(const Orchestra&) = delete;
+    Orchestra& operator=(const Orchestra&) = delete;
 
     /// The track, dry, until its last note has died away.
     Clip play(const Track& track, double secondsPerBeat);
 
 private:
     struct Synth;
+    std::mutex& bankLock_;
     std::unique_ptr<Synth> synth_;
 };
 

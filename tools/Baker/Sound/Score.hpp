@@ -49,7 +49,7 @@ struct Track {
 
 /// A sound that no instrument makes: one synthesised grain, struck once or many times.
 struct Effect {
-    enum class Kind { Noise, Sweep, Click, Chime, Voice };
+    enum class Kind { Noise, Sweep, Click, Chime, Coin, Voice };
 
     Kind kind = Kind::Noise;
     double duration = 0.1;       ///< of one grain, in seconds
@@ -83,11 +83,12 @@ struct Layer {
 struct Score {
     std::string fileName;
     std::string origin;
-    double tempo = 120;            ///< beats a minute
-    double loudness = -16;         ///< of the loudest moment, in LUFS
-    double room = 0.25;            ///< from 0 (dry) to 1 (a cave)
-    std::optional<double> length;  ///< seconds by which the sound has died away
-    std::optional<double> loop;    ///< seconds after which the sound begins again
+    double tempo = 120;             ///< beats a minute
+    double loudness = -20;          ///< integrated, in LUFS; set by the kind of sound
+    double room = 0.25;             ///< from 0 (dry) to 1 (a cave)
+    std::optional<double> length;   ///< seconds by which the sound has died away
+    std::optional<double> loop;     ///< seconds after which the sound begins again
+    std::optional<double> longest;  ///< seconds by which the animation that it plays with has ended
     std::vector<Layer> layers;
 
     double secondsPerBeat() const { return 60 / tempo; }

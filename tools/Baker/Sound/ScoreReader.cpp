@@ -14,7 +14,7 @@
 namespace quenzy::baker {
 namespace {
 
-constexpr double LONGEST_SOUND = 20;  // seconds; the game keeps its sounds decoded in memory
+constexpr double LONGEST_SOUND = 70;  // seconds; the game keeps its sounds decoded in memory, 12 MB for this
 constexpr double TIME_TOLERANCE = 1e-6;
 constexpr int HIGHEST_KEY = 127;
 constexpr int MOST_IN_SERIES = 99;
@@ -26,7 +26,25 @@ struct EffectName {
 constexpr std::array EFFECTS{
     EffectName{"noise", Effect::Kind::Noise}, EffectName{"sweep", Effect::Kind::Sweep},
     EffectName{"click", Effect::Kind::Click}, EffectName{"chime", Effect::Kind::Chime},
-    EffectName{"voice", Effect::Kind::Voice}};
+    EffectName{"coin", Effect::Kind::Coin},   EffectName{"voice", Effect::Kind::Voice}};
+
+/// Each kind of sound has its own integrated loudness, so that all sounds of a kind are equally loud wherever
+/// they are heard. media/README.md explains the choice.
+struct Kind {
+    std::string_view name;
+    double loudness;  // LUFS
+};
+constexpr std::array KINDS{Kind{"click", -31},  Kind{"mechanism", -27}, Kind{"bed", -29},
+                           Kind{"music", -23},  Kind{"tone", -22},      Kind{"win", -20},
+                           Kind{"fanfare", -17}};
+
+double loudnessOfKind(const std::string& name) {
+    const auto* const kind = std::ranges::find(KINDS, name, &Kind::name);
+    if (kind == KINDS.end()) {
+        throw ScoreError(fmt::format("there is no kind of sound '{}'", name));
+    }
+    return kind->loudness;
+}
 
 /// A line of the form "keyword words : notes".
 struct Statement {
@@ -106,7 +124,9 @@ struct Style {
 
     void read(ScoreOptions& options) {
         options.take("tempo", score.tempo, 20, 400);
-        options.take("loudness", score.loudness, -50, -10);
+        if (const auto kind = options.takeText("kind")) {
+            score.loudness = loudnessOfKind(*kind);
+        }
         options.take("room", score.room, 0, 1);
         options.take("meter", beatsPerBar, 1, 16);
         if (const auto letters = options.takeText("scale")) {

@@ -7,6 +7,7 @@
 #include "Baker/Sound/Biquad.hpp"
 #include "Baker/Sound/Foley.hpp"
 #include "Baker/Sound/Loudness.hpp"
+#include "Baker/Sound/Master.hpp"
 #include "Baker/Sound/Mp3.hpp"
 #include "Baker/Sound/Reverb.hpp"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr double LAYER_WINDOW = 0.15;  // seconds; short, so that a click is weighed fairly against a chord
 constexpr double SILENCE = -120;       // LUFS
-constexpr double CEILING = -3;         // dB; MP3 coding overshoots, and the game plays sounds together
 constexpr double TAIL_END = -50;       // dB below the peak
 constexpr double RUMBLE_HERTZ = 35;
 constexpr double LONGEST_FADE = 0.5;  // seconds
@@ -24,7 +24,8 @@ constexpr double FADE_SHARE = 0.2;
 /// The players of one score. They start afresh, so no score can colour the next.
 class Take {
 public:
-    explicit Take(const Score& score) : score_(score), foley_(score.fileName) {}
+    Take(const Score& score, std::mutex& bankLock)
+        : score_(score), orchestra_(bankLock), foley_(score.fileName) {}
 
     void add(const Layer& layer, Clip& mix) {
         const Clip clip =
@@ -55,11 +56,11 @@ private:
     Foley foley_;
 };
 
-Clip mixLayers(const Score& score) {
+Clip mixLayers(const Score& score, std::mutex& bankLock) {
     if (score.layers.empty()) {
         throw ScoreError(fmt::format("{}: the sound has no layers", score.origin));
     }
-    Take take(score);
+    Take take(score, bankLock);
     Clip mix;
     for (const Layer& layer : score.layers) {
         try {
@@ -84,15 +85,24 @@ void endSoftly(Clip& clip, std::optional<double> length) {
     clip.fadeOut(framesIn(std::min(LONGEST_FADE, FADE_SHARE * secondsIn(clip.frames()))));
 }
 
-/// A sound too spiky to reach its loudness under the ceiling stays quieter, and is never squeezed.
-void normalise(Clip& clip, double loudness) {
-    clip.amplify(std::min(gainOf(loudness - loudnessOf(clip)), gainOf(CEILING) / clip.peak()));
+/// A sound that plays with an animation must have ended when the animation does, or it is cut off.
+void checkFitsAnimation(const Clip& clip, const Score& score) {
+    constexpr double TOLERANCE = 0.001;  // seconds
+    if (score.longest && secondsIn(clip.frames()) > *score.longest + TOLERANCE) {
+        throw ScoreError(
+            fmt::format("{}: {} lasts {:.2f} s, but the animation that it plays with ends after {:.2f} s",
+                        score.origin, score.fileName, secondsIn(clip.frames()), *score.longest));
+    }
+}
+
+Playback playbackOf(const Score& score) {
+    return score.loop ? Playback::Looped : Playback::Once;
 }
 
 }  // namespace
 
 Clip Studio::perform(const Score& score) const {
-    Clip clip = mixLayers(score);
+    Clip clip = mixLayers(score, bankLock_);
     addReverb(clip, score.room);
     cutRumble(clip.left);
     cutRumble(clip.right);
@@ -101,12 +111,13 @@ Clip Studio::perform(const Score& score) const {
     } else {
         endSoftly(clip, score.length);
     }
-    normalise(clip, score.loudness);
+    checkFitsAnimation(clip, score);
+    master(clip, score.loudness, playbackOf(score));
     return clip;
 }
 
 std::string Studio::record(const Score& score) const {
-    return encodeMp3(perform(score), score.loop ? Playback::Looped : Playback::Once);
+    return encodeMp3(perform(score), playbackOf(score));
 }
 
 }  // namespace quenzy::baker

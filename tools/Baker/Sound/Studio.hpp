@@ -18,9 +18,10 @@ public:
     std::string record(const Score& score) const;
 
 private:
+    mutable std::mutex bankLock_;
     // Never plays. FluidSynth sets itself up with its first synthesiser, which must not happen on two
     // threads.
-    Orchestra resident_;
+    Orchestra resident_{bankLock_};
 };
 
 }  // namespace quenzy::baker
