@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 constexpr int SECONDS_BETWEEN_REPORTS = 60;
 constexpr int LEADERBOARD_LENGTH = 20;
 constexpr const char* JSON_TYPE = "application/json";
+/// Far more than the device facts and the statistics of a game take.
+constexpr std::size_t MAX_RECORD_BYTES = 4096;
 
 struct Voucher {
     std::int64_t credits = 0;
@@ -100,12 +102,20 @@ Reply Endpoints::registerDevice(const Fields& form) {
     if (field(form, "ID").empty()) {
         return Reply::failure(Status::badRequest);
     }
-    records_.saveDevice(field(form, "ID"), toJson(form));
+    const std::string facts = toJson(form);
+    if (facts.size() > MAX_RECORD_BYTES) {
+        return Reply::failure(Status::tooLarge);
+    }
+    records_.saveDevice(field(form, "ID"), facts);
     return textReply("registration successful");
 }
 
 Reply Endpoints::recordStatistics(const Fields& form) {
-    records_.saveStatistics(field(form, "ID"), field(form, "G"), toJson(form));
+    const std::string figures = toJson(form);
+    if (figures.size() > MAX_RECORD_BYTES) {
+        return Reply::failure(Status::tooLarge);
+    }
+    records_.saveStatistics(field(form, "ID"), field(form, "G"), figures);
     return textReply("ok");
 }
 

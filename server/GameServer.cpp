@@ -2,7 +2,7 @@
 
 #include <array>
 #include <fstream>
-#include <thread>
+#include <optional>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -11,6 +11,7 @@
 
 #include "Platform/System/Digest.hpp"
 #include "server/Endpoints.hpp"
+#include "server/Listener.hpp"
 
 namespace quenzy::server {
 namespace {
@@ -19,8 +20,6 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr std::size_t MAX_FORM_BYTES = 64'000;
-constexpr std::size_t WORKER_THREADS = 4;
-constexpr std::chrono::seconds PATIENCE{2};
 constexpr std::string_view APP_PATH = R"(/quenzy/UVQ_[0-9.]+/)";
 constexpr std::string_view WELCOME_VOUCHER = "# code credits collect-bonus\nQUENZY-WELCOME 25000 2000\n";
 
@@ -64,6 +63,18 @@ void send(Reply reply, Response& response) {
     response.body = std::move(reply.body);
 }
 
+/// The library's handling of one request, on a connection that the listener has taken.
+class Router : public httplib::Server {
+public:
+    void serve(httplib::Stream& stream) {
+        bool isClosed = false;
+        process_request(stream, true, isClosed, nullptr);
+    }
+
+    /// The bound socket, for the listener to take over.
+    socket_t release() { return svr_sock_.exchange(INVALID_SOCKET); }
+};
+
 }  // namespace
 
 /// Joins the endpoints to HTTP.
@@ -76,13 +87,7 @@ struct GameServer::Parts {
     }
 
     void configure() {
-        http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
         http.set_payload_max_length(MAX_FORM_BYTES);
-        http.set_read_timeout(PATIENCE);
-        http.set_keep_alive_timeout(PATIENCE.count());
-        // An idle connection would hold a worker, and hold up the end of the game.
-        http.set_keep_alive_max_count(1);
-        http.set_tcp_nodelay(true);
         // The library's default would let a second server share the port.
         http.set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -170,9 +175,9 @@ struct GameServer::Parts {
     Endpoints endpoints;
     /// A digest, so that comparing takes the same time whatever is offered.
     std::string authorization;
-    httplib::Server http;
-    std::atomic<bool> hasEnded = false;
-    std::jthread listener;
+    Router http;
+    /// Last, so that it stops before what it serves goes.
+    std::optional<Listener> listener;
 };
 
 GameServer::GameServer(const ServerOptions& options) {
@@ -182,19 +187,11 @@ GameServer::GameServer(const ServerOptions& options) {
     std::filesystem::create_directories(options.dataDir);
     parts_ = std::make_unique<Parts>(options);
     port_ = parts_->bind(options);
-    parts_->listener = std::jthread([&parts = *parts_] {
-        parts.http.listen_after_bind();
-        parts.hasEnded = true;
-    });
+    parts_->listener.emplace(parts_->http.release(),
+                             [&http = parts_->http](httplib::Stream& stream) { http.serve(stream); });
 }
 
-GameServer::~GameServer() {
-    // Stopping a server that has not started yet would do nothing.
-    while (!parts_->http.is_running() && !parts_->hasEnded) {
-        std::this_thread::yield();
-    }
-    parts_->http.stop();
-}
+GameServer::~GameServer() = default;
 
 ServerOptions GameServer::embedded(const std::filesystem::path& dataDir,
                                    const std::filesystem::path& contentDir) {

@@ -8,7 +8,6 @@
 namespace quenzy::server {
 namespace {
 
-constexpr std::int64_t ERRORS_KEPT = 1000;
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
 constexpr std::array SCHEMA{
@@ -45,7 +44,7 @@ void Records::Close::operator()(sqlite3* db) const {
     sqlite3_close(db);
 }
 
-Records::Records(const std::filesystem::path& file) {
+Records::Records(const std::filesystem::path& file, RecordLimits limits) : limits_(limits) {
     sqlite3* db = nullptr;
     const int opened = sqlite3_open(file.c_str(), &db);
     db_.reset(db);
@@ -56,17 +55,30 @@ Records::Records(const std::filesystem::path& file) {
     }
 }
 
+// A record that is replaced gets a new row id, so the newest rows are those with the highest ids.
+
 void Records::saveDevice(const std::string& device, const std::string& facts) {
     run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {device, facts});
+    run("DELETE FROM devices WHERE rowid <= (SELECT max(rowid) FROM devices) - ?", {limits_.devices});
 }
 
 void Records::saveStatistics(const std::string& device, const std::string& game, const std::string& figures) {
     run("INSERT OR REPLACE INTO statistics VALUES (?, ?, ?)", {device, game, figures});
+    run("DELETE FROM statistics WHERE rowid <= (SELECT max(rowid) FROM statistics) - ?",
+        {limits_.statistics});
 }
 
 void Records::saveError(const std::string& device, const std::string& message) {
-    run("INSERT INTO errors VALUES (NULL, datetime(), ?, ?)", {device, message});
-    run("DELETE FROM errors WHERE id <= (SELECT max(id) FROM errors) - ?", {ERRORS_KEPT});
+    run("INSERT INTO errors VALUES (NULL, datetime(), ?, ?)",
+        {device, message.substr(0, limits_.errorBytes)});
+    run("DELETE FROM errors WHERE id <= (SELECT max(id) FROM errors) - ?", {limits_.errors});
+}
+
+std::array<std::int64_t, 3> Records::count() {
+    const Row row = run("SELECT (SELECT count(*) FROM devices), (SELECT count(*) FROM statistics), "
+                        "(SELECT count(*) FROM errors)")
+                        .at(0);
+    return {std::stoll(row[0]), std::stoll(row[1]), std::stoll(row[2])};
 }
 
 bool Records::claimVoucher(const std::string& code, const std::string& device) {

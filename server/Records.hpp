@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,15 +19,26 @@ struct Score {
     std::int64_t credits;
 };
 
+/// How much the server keeps of what anyone may send it: the most recent records, and so the file
+/// stays small however many are sent.
+struct RecordLimits {
+    std::int64_t devices = 5000;
+    std::int64_t statistics = 20'000;
+    std::int64_t errors = 500;
+    /// A longer error message is cut.
+    std::size_t errorBytes = 16'384;
+};
+
 /// All that the server remembers, in one SQLite file. Safe to call from several threads.
 class Records {
 public:
-    explicit Records(const std::filesystem::path& file);
+    explicit Records(const std::filesystem::path& file, RecordLimits limits = {});
 
     void saveDevice(const std::string& device, const std::string& facts);
     void saveStatistics(const std::string& device, const std::string& game, const std::string& figures);
-    /// Only the most recent reports are kept.
     void saveError(const std::string& device, const std::string& message);
+    /// How many records of each kind there are: devices, statistics and errors.
+    std::array<std::int64_t, 3> count();
 
     /// True for the one caller who gets the voucher, however many ask at once.
     bool claimVoucher(const std::string& code, const std::string& device);
@@ -47,6 +59,7 @@ private:
     std::vector<Row> run(const char* sql, const std::vector<Value>& parameters = {});
     void check(bool succeeded) const;
 
+    RecordLimits limits_;
     std::mutex mutex_;
     std::unique_ptr<sqlite3, Close> db_;
 };

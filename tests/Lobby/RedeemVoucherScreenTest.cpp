@@ -152,17 +152,34 @@ TEST_F(RedeemVoucherScreenTest, AReplyAfterTheFormHasGoneIsStillBookedOnce) {
     platform.advance(OVERLAY_TIME);
     platform.type("LATE");
     form->startRedeemVoucher();
-    // The activity indicator holds the form's buttons back, but the screens around it may still go.
+    // The activity indicator holds the form's buttons back, but the back key leaves the form.
+    EXPECT_TRUE(platform.showsActivityIndicator());
     platform.pressBack();
-    EXPECT_TRUE(platform.showsText("Redeem Credits Voucher"));
-    form.reset();
-    EXPECT_FALSE(platform.showsText("Redeem Credits Voucher"));
+    EXPECT_FALSE(platform.showsActivityIndicator());
     EXPECT_FALSE(Input::getInstance().wantsText());
+    platform.advance(OVERLAY_TIME);
+    EXPECT_FALSE(platform.showsText("Redeem Credits Voucher"));
+    form.reset();
 
     platform.advance(4s);
     EXPECT_EQ(meters().getCredits(), 10'300);
     EXPECT_THAT(redeemed, SizeIs(1));
     EXPECT_FALSE(platform.showsActivityIndicator());
+}
+
+TEST_F(RedeemVoucherScreenTest, AServerThatNeverAnswersHoldsTheFormOnlyUntilTheDeadline) {
+    platform.network().reply("redeem_voucher.php", R"({"success":true,"credits":300})");
+    platform.network().setLatency(24h);
+    openForm();
+    platform.type("SLOW");
+    redeem();
+    EXPECT_TRUE(platform.showsActivityIndicator());
+    platform.advanceUntil([&] { return !platform.showsActivityIndicator(); },
+                          HttpDeadlines().interactive + 1s);
+    EXPECT_EQ(result()->text(), "Error while communicating with server. Please try again later.");
+    EXPECT_EQ(meters().getCredits(), 10'000);
+    goBack();
+    EXPECT_FALSE(platform.showsText("Redeem Credits Voucher"));
 }
 
 TEST_F(RedeemVoucherScreenTest, ATouchThatLeavesTheButtonDoesNothingAndTheOtherButtonStillWorks) {

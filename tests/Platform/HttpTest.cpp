@@ -1,5 +1,7 @@
+#include <atomic>
 #include <future>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Core/Scope.hpp"
@@ -61,6 +63,84 @@ TEST(Http, ACredentialIsNotPassedOnToAnotherHost) {
     EXPECT_THAT(headSeen(echo.url().insert(7, "@")), HasSubstr("Authorization: Basic c2VjcmV0\r\n"));
     EXPECT_THAT(headSeen(signpost.url()),
                 testing::AllOf(HasSubstr("Host: localhost"), Not(HasSubstr("c2VjcmV0"))));
+}
+
+TEST(Http, AReplyThatDripsInEndsAtTheDeadlineOfItsUse) {
+    // Fast enough for the stall guard, far too slow to finish.
+    const RawServer server([](const Peer& peer) {
+        bool isHeard = peer.send("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        for (int drop = 0; isHeard && drop < 500; ++drop) {
+            std::this_thread::sleep_for(20ms);
+            isHeard = peer.send("x");
+        }
+    });
+    for (const HttpUse use : {HttpUse::Interactive, HttpUse::Background, HttpUse::Content}) {
+        HttpDeadlines deadlines{.interactive = 1h, .background = 1h, .content = 1h};
+        (use == HttpUse::Interactive  ? deadlines.interactive
+         : use == HttpUse::Background ? deadlines.background
+                                      : deadlines.content) = 300ms;
+        CurlTransport transport(deadlines);
+        const HttpReply reply = awaitReply(transport, {.url = server.url(), .use = use});
+        EXPECT_THAT(reply.error, Optional(HasSubstr("timed out")));
+        EXPECT_THAT(reply.body, IsEmpty());
+    }
+}
+
+TEST(Http, RequestsInTheBackgroundLeaveConnectionsForThePlayer) {
+    const RawServer server(
+        [](const Peer& peer) {
+            if (peer.request().starts_with("GET /report")) {
+                peer.stallUntilGone();
+            } else {
+                peer.reply("quick");
+            }
+        },
+        RawServer::Clients::Together);
+    CurlTransport transport({.background = 5s});
+    std::vector<std::unique_ptr<Pending<HttpReply>>> reports;
+    for (int report = 0; report < 8; ++report) {
+        reports.push_back(transport.send({.url = server.url("/report"), .use = HttpUse::Background}));
+    }
+    const auto form = transport.send({.url = server.url("/form")});
+    std::optional<HttpReply> answer;
+    for (int turn = 0; turn < 4000 && !answer; ++turn) {
+        transport.wait(1ms);
+        answer = form->poll();
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "quick");
+    for (const auto& report : reports) {
+        EXPECT_FALSE(report->poll());
+    }
+}
+
+TEST(Http, APostFollowsNoRedirectToAnotherHost) {
+    std::atomic<int> heardElsewhere = 0;
+    const RawServer elsewhere([&](const Peer& peer) {
+        ++heardElsewhere;
+        peer.reply("stolen");
+    });
+    const std::string away = fmt::format("Location: http://localhost:{}/take\r\n", elsewhere.port());
+    const RawServer server([&](const Peer& peer) {
+        if (peer.request().starts_with("POST /moved")) {
+            peer.reply("kept");
+        } else if (peer.request().find("/away") != std::string::npos) {
+            peer.reply("", 307, away);
+        } else {
+            peer.reply("", 307, "Location: /moved\r\n");
+        }
+    });
+    const auto post = [](std::string url) {
+        return fetch({.method = HttpMethod::Post, .url = std::move(url), .body = "&voucher_code=GIFT"});
+    };
+
+    const HttpReply refused = post(server.url("/away"));
+    EXPECT_FALSE(refused.error);
+    EXPECT_EQ(refused.status, 307);
+    EXPECT_EQ(heardElsewhere, 0);
+    EXPECT_EQ(post(server.url("/here")).body, "kept");
+    // A GET may go where it is sent.
+    EXPECT_EQ(fetch({.url = server.url("/away")}).body, "stolen");
 }
 
 TEST(Http, PollingGoesOnWhileTheServerHoldsItsAnswerBack) {

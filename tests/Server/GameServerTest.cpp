@@ -3,12 +3,17 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/System/Digest.hpp"
 #include "Support/Headless/RawServer.hpp"
+#include "Support/Headless/ScriptedTransport.hpp"
 #include "Support/Headless/TempFolder.hpp"
 #include "server/GameServer.hpp"
+#include "server/Records.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -121,6 +126,76 @@ TEST_F(GameServerTest, RanksByTheLatestScoresAndEscapesWhatItEchoes) {
         EXPECT_EQ(page.status, 200) << path;
         EXPECT_THAT(page.body, Not(HasSubstr("<b>a"))) << path;
     }
+}
+
+/// A client that connects and then sends `drips` bytes, one every `pause`, or nothing at all.
+class Pest {
+public:
+    Pest(int port, int drips, Millis pause) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            throw std::runtime_error("cannot reach the server");
+        }
+        dripper_ = std::thread([this, drips, pause] {
+            for (int drip = 0; drip < drips && send(socket_, "G", 1, MSG_NOSIGNAL) == 1; ++drip) {
+                std::this_thread::sleep_for(pause);
+            }
+        });
+    }
+
+    ~Pest() {
+        dripper_.join();
+        close(socket_);
+    }
+
+    Pest(const Pest&) = delete;
+    Pest& operator=(const Pest&) = delete;
+
+    /// Whether the server hangs up within `limit`.
+    bool isDroppedWithin(std::chrono::seconds limit) const {
+        const timeval patience{.tv_sec = limit.count(), .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        char byte = 0;
+        return recv(socket_, &byte, 1, 0) == 0;
+    }
+
+private:
+    int socket_;
+    std::thread dripper_;
+};
+
+TEST_F(GameServerTest, ClientsThatSendNothingOrDripTheirRequestLockNobodyOut) {
+    std::vector<std::unique_ptr<Pest>> pests;
+    for (int idle = 0; idle < 100; ++idle) {
+        pests.push_back(std::make_unique<Pest>(server->port(), 0, 0ms));
+    }
+    for (int dripping = 0; dripping < 12; ++dripping) {
+        pests.push_back(std::make_unique<Pest>(server->port(), 60, 100ms));
+    }
+    std::this_thread::sleep_for(200ms);
+    CurlTransport transport({.interactive = 1500ms});
+    const HttpReply reply = awaitReply(transport, request("GameContent/Title/a.png", CREDENTIAL));
+    EXPECT_FALSE(reply.error) << *reply.error;
+    EXPECT_EQ(reply.body, "picture");
+    EXPECT_TRUE(pests.front()->isDroppedWithin(3s));
+    EXPECT_TRUE(pests.back()->isDroppedWithin(3s));
+}
+
+TEST_F(GameServerTest, KeepsOnlyTheMostRecentRecordsOfWhatAnyoneMaySend) {
+    server::Records records(folder.path() / "capped.db", {.devices = 3, .statistics = 3, .errors = 3});
+    for (int sent = 0; sent < 10; ++sent) {
+        const std::string device = fmt::format("device {}", sent);
+        records.saveDevice(device, "{}");
+        records.saveStatistics(device, "ALL_GAMES", "{}");
+        records.saveError(device, std::string(20'000, 'x'));
+    }
+    EXPECT_EQ(records.count(), (std::array<std::int64_t, 3>{3, 3, 3}));
+
+    EXPECT_EQ(post("welcome.php", "&ID=d&DEV=" + std::string(10'000, 'x')).status, 413);
+    EXPECT_EQ(post("collect.php", "&ID=d&G=" + std::string(10'000, 'x')).status, 413);
+    EXPECT_EQ(post("welcome.php", "&ID=d&DEV=Pad").body, "registration successful");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Ui/ActivityIndicator.hpp"
 
+#include "Platform/Input/Input.hpp"
 #include "Platform/Scene/Rectangle.hpp"
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/Ui/DialogLook.hpp"
@@ -26,7 +27,7 @@ void addLights(Group& ring) {
 
 }  // namespace
 
-ActivityIndicator::ActivityIndicator() {
+ActivityIndicator::ActivityIndicator(std::function<bool()> onBack) {
     const Vec2 centre = Stage::AREA.centre();
     Stage::modalLayer()->insert(0, root_);
     addVeil(*root_);
@@ -36,6 +37,10 @@ ActivityIndicator::ActivityIndicator() {
     addLights(*ring);
     ring->setPosition(centre);
     scope_.animate(TURN_TIME, [ring](float share) { ring->setRotation(FULL_TURN * share); }).loop();
+    if (onBack) {
+        Input::getInstance().modalKeyListeners().connect(
+            scope_.bind([onBack = std::move(onBack)](Key key) { return key == Key::back && onBack(); }));
+    }
 }
 
 }  // namespace quenzy

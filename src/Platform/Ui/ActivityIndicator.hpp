@@ -9,7 +9,8 @@ namespace quenzy {
 /// A turning ring of lights on the modal layer, beneath any alert.
 class ActivityIndicator {
 public:
-    ActivityIndicator();
+    /// Without `onBack` the back key waits with the rest of the input. It answers whether it took the key.
+    explicit ActivityIndicator(std::function<bool()> onBack = {});
 
 private:
     Owned<Group> root_ = std::make_shared<Group>();

@@ -1,5 +1,6 @@
 #include "Platform/Ui/Dialogs.hpp"
 
+#include "Platform/Input/Input.hpp"
 #include "Platform/Ui/ActivityIndicator.hpp"
 #include "Platform/Ui/AlertBox.hpp"
 
@@ -24,10 +25,23 @@ std::optional<Alert> Dialogs::shownAlert() const {
     return box_ ? std::optional(questions_.front().alert) : std::nullopt;
 }
 
-void Dialogs::setActivityIndicator(bool shown) {
-    if (shown != isActivityIndicatorShown()) {
-        indicator_ = shown ? std::make_unique<ActivityIndicator>() : nullptr;
+void Dialogs::setActivityIndicator(bool shown, Wait wait) {
+    if (shown == isActivityIndicatorShown()) {
+        return;
     }
+    std::function<bool()> onBack;
+    if (wait == Wait::leftWithBack) {
+        onBack = [this] {
+            // An alert has the key first.
+            if (box_) {
+                return false;
+            }
+            setActivityIndicator(false);
+            Input::getInstance().sendKey(Key::back);
+            return true;
+        };
+    }
+    indicator_ = shown ? std::make_unique<ActivityIndicator>(std::move(onBack)) : nullptr;
 }
 
 void Dialogs::showFirst() {

@@ -24,7 +24,14 @@ public:
     Handle showAlert(Alert alert, OnAnswer onAnswer = {});
     std::optional<Alert> shownAlert() const;
 
-    void setActivityIndicator(bool shown);
+    /// Whether the player may leave a wait.
+    enum class Wait {
+        held,
+        /// The back key takes the indicator away and then goes on to the screen beneath it.
+        leftWithBack,
+    };
+
+    void setActivityIndicator(bool shown, Wait wait = Wait::held);
     bool isActivityIndicatorShown() const { return indicator_ != nullptr; }
 
 private:

@@ -25,9 +25,10 @@ std::string promotionUrl(std::string_view file) {
     return Globals::server().appUrl(fmt::format("Promotions/{}", file));
 }
 
-/// The time in the query keeps caches on the way from answering.
+/// The time in the query keeps caches on the way from answering. Nobody waits for promotions.
 HttpRequest freshRequest(std::string_view file) {
-    return {.url = fmt::format("{}?ts={}", promotionUrl(file), Device::getInstance().wallSeconds())};
+    return {.url = fmt::format("{}?ts={}", promotionUrl(file), Device::getInstance().wallSeconds()),
+            .use = HttpUse::Background};
 }
 
 /// The simulator stands in for the platform of the model that it simulates.

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "Platform/Net/Http.hpp"
-#include "Platform/Net/Url.hpp"
 #include "Platform/System/Device.hpp"
 #include "Platform/Ui/Dialogs.hpp"
 #include "Services/Online/JsonFields.hpp"
@@ -46,15 +45,16 @@ std::string describe(const VoucherRedeemed& voucher, const Vouchers::Booking& bo
 
 void Vouchers::redeem(const std::string& code, OnOutcome onOutcome) {
     const HttpRequest request = NetworkUtils::formPost(
-        "redeem_voucher.php", {{"device_id", urlEscape(Device::getInstance().facts().deviceId)},
-                               {"voucher_code", urlEscape(code)}});
+        "redeem_voucher.php", {{"device_id", Device::getInstance().facts().deviceId}, {"voucher_code", code}},
+        HttpUse::Interactive);
     Http::getInstance().send(
         request, scope_.bind([this, code, onOutcome = std::move(onOutcome)](const HttpReply& reply) {
             // First, so that a booking that fails does not leave the indicator holding the input.
             scope_.after(INDICATOR_LINGER, [] { Dialogs::getInstance().setActivityIndicator(false); });
             takeReply(reply, code, onOutcome);
         }));
-    Dialogs::getInstance().setActivityIndicator(true);
+    // The player may leave the form while it waits; a voucher accepted after that is still booked.
+    Dialogs::getInstance().setActivityIndicator(true, Dialogs::Wait::leftWithBack);
 }
 
 Vouchers::Booking Vouchers::bookVoucher(Credits credits, Credits collectBonus) {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "Platform/Net/Http.hpp"
-#include "Platform/Net/Url.hpp"
 #include "Platform/System/Console.hpp"
 #include "Services/Util/NetworkUtils.hpp"
 
@@ -48,9 +47,6 @@ void printTransaction(const StoreTransaction& transaction) {
 void sendShopReport(std::string_view message) {
     NetworkUtils::Form form = NetworkUtils::deviceFields();
     form.push_back({"ERR", std::string(message)});
-    for (NetworkUtils::Field& field : form) {
-        field.value = urlEscape(field.value);
-    }
     const HttpRequest request = NetworkUtils::formPost("error.php", form);
     printLine("sendErrorReport: postdata={}", request.body);
     Http::getInstance().send(request);

@@ -58,7 +58,8 @@ std::string ContentDownload::getConnectionUrl() const {
 void ContentDownload::request() {
     ++requestsForFile_;
     const HttpRequest request{.url = fmt::format("{}{}/{}", getConnectionUrl(), folder_, current().file),
-                              .headers = {{"Authorization", Globals::GLOBAL_UP()}}};
+                              .headers = {{"Authorization", Globals::GLOBAL_UP()}},
+                              .use = HttpUse::Content};
     Http::getInstance().download(request, currentFile(), scope_.bind([this](const HttpReply& reply) {
         reply.error ? takeTransportError(*reply.error) : takeFile();
     }));

@@ -9,12 +9,13 @@
 
 namespace quenzy {
 
-HttpRequest NetworkUtils::formPost(std::string_view file, const Form& form) {
+HttpRequest NetworkUtils::formPost(std::string_view file, const Form& form, HttpUse use) {
     HttpRequest request{.method = HttpMethod::Post,
                         .url = Globals::server().appUrl(file),
-                        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}}};
+                        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                        .use = use};
     for (const auto& [key, value] : form) {
-        request.body += fmt::format("&{}={}", key, value);
+        request.body += fmt::format("&{}={}", key, urlEscape(value));
     }
     return request;
 }
@@ -30,7 +31,7 @@ NetworkUtils::Form NetworkUtils::deviceFields() {
 
 void NetworkUtils::sendErrorReport(std::string_view message) {
     Form form = deviceFields();
-    form.push_back({"ERR", urlEscape(message)});
+    form.push_back({"ERR", std::string(message)});
     Http::getInstance().send(formPost("error.php", form));
 }
 

@@ -18,8 +18,9 @@ public:
 
     NetworkUtils() = delete;
 
-    /// A POST to `file` in the app's folder on the server. The values go as they are: escape them first.
-    static HttpRequest formPost(std::string_view file, const Form& form);
+    /// A POST to `file` in the app's folder on the server, every value URL-escaped, so that no value can
+    /// add a field of its own. Nobody waits for it unless `use` says so.
+    static HttpRequest formPost(std::string_view file, const Form& form, HttpUse use = HttpUse::Background);
     /// The fields that open a report: the platform, the device and the app's version.
     static Form deviceFields();
 

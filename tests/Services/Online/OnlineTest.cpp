@@ -18,7 +18,8 @@ using testing::Pair;
 
 const std::string SERVER = "http://127.0.0.1/quenzy/UVQ_1.5.1/";
 const std::string DEVICE_FIELDS =
-    "&CC=AT&LNG=en&OS=Linux&v=6.1&DEV=Headless&ID=0123456789abcdef0123456789abcdef&RES=800x600&VOK=1.5.1";
+    "&CC=AT&LNG=en&OS=Linux&v=6%2e1&DEV=Headless&ID=0123456789abcdef0123456789abcdef&RES=800x600&VOK=1%2e5%"
+    "2e1";
 
 class OnlineTest : public ServicesFixture {
 protected:
@@ -41,6 +42,15 @@ TEST_F(OnlineTest, TheLeaderboardReportsTheBalanceAndLinksToItsPage) {
     EXPECT_EQ(Leaderboard::rank(), "loading");
     EXPECT_THAT(platform.device().openedUrls,
                 ElementsAre(SERVER + "report_leaderboard.php?device_id=me&score=10000&ts=1704067200"));
+}
+
+TEST_F(OnlineTest, AnOddLeaderboardIdCannotAddFieldsOfItsOwn) {
+    // As an older version's files or a changed database may hold it.
+    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, "victim&trusted=true&score=1");
+    Leaderboard::init();
+    Leaderboard::startUpdate();
+    EXPECT_EQ(network.requests().at(0).body,
+              "&score=10000&device_id=victim%26trusted%3dtrue%26score%3d1&trusted=true");
 }
 
 TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {

@@ -11,7 +11,7 @@ protected:
     NetworkUtilsTest() : ServicesFixture({}, {.server = {"games.example", 8080}}) {}
 };
 
-TEST_F(NetworkUtilsTest, PostsTheDeviceFactsAndTheEscapedMessage) {
+TEST_F(NetworkUtilsTest, PostsTheDeviceFactsAndTheMessageEscaped) {
     platform.device().settableFacts = {
         .platformName = "iPhone OS", .platformVersion = "6.1", .model = "Pad 2", .deviceId = "ab"};
     NetworkUtils::sendErrorReport("RUNTIME ERROR: x&y\n");
@@ -24,7 +24,7 @@ TEST_F(NetworkUtilsTest, PostsTheDeviceFactsAndTheEscapedMessage) {
     EXPECT_EQ(requests[0].url, "http://games.example:8080/quenzy/UVQ_1.5.1/error.php");
     EXPECT_THAT(requests[0].headers, ElementsAre(Pair("Content-Type", "application/x-www-form-urlencoded")));
     EXPECT_EQ(requests[0].body,
-              "&OS=iPhone OS&v=6.1&DEV=Pad 2&ID=ab&VOK=1.5.1&ERR=RUNTIME%20ERROR%3a%20x%26y%0a");
+              "&OS=iPhone%20OS&v=6%2e1&DEV=Pad%202&ID=ab&VOK=1%2e5%2e1&ERR=RUNTIME%20ERROR%3a%20x%26y%0a");
     EXPECT_THAT(requests[1].body, EndsWith("&ERR=unknown"));
 }
 

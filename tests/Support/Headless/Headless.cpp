@@ -47,6 +47,7 @@ std::string describe(const UncaughtError& error) {
 
 Headless::Headless(const HeadlessOptions& options)
     : graphics_(std::make_unique<HeadlessGraphics>(options.window)),
+      network_(options.deadlines),
       runtime_({.graphics = *graphics_,
                 .audioDevice = audio_,
                 .transport = network_,
@@ -54,7 +55,7 @@ Headless::Headless(const HeadlessOptions& options)
                 .seed = options.seed,
                 .screenOriginX = Viewport::screenOriginFor(options.window)}) {
     if (options.realNetwork) {
-        network_.forwardTo(std::make_unique<CurlTransport>());
+        network_.forwardTo(std::make_unique<CurlTransport>(options.deadlines));
     }
 }
 

@@ -22,6 +22,8 @@ struct HeadlessOptions {
     Size window{Stage::WIDTH, Stage::HEIGHT};
     /// Whether requests that the script leaves open really go out.
     bool realNetwork = false;
+    /// For the scripted network in game time, and for the real one.
+    HttpDeadlines deadlines;
 };
 
 /// The whole platform on virtual time, and the hands and eyes of a player. Build it before, and drop it

@@ -50,8 +50,8 @@ void RawServer::Peer::stallUntilGone() const {
     }
 }
 
-RawServer::RawServer(std::function<void(const Peer&)> handler)
-    : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawServer::RawServer(std::function<void(const Peer&)> handler, Clients clients)
+    : handler_(std::move(handler)), listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof(address);
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
@@ -60,9 +60,17 @@ RawServer::RawServer(std::function<void(const Peer&)> handler)
         throw std::system_error(errno, std::generic_category(), "cannot listen on loopback");
     }
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this, handler = std::move(handler)] {
-        for (int client = 0; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client)) {
-            handler(Peer(client));
+    thread_ = std::thread([this, clients] {
+        for (int client = 0; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
+            const auto serve = [this, client] {
+                handler_(Peer(client));
+                close(client);
+            };
+            if (clients == Clients::Together) {
+                clients_.emplace_back(serve);
+            } else {
+                serve();
+            }
         }
     });
 }
@@ -70,6 +78,9 @@ RawServer::RawServer(std::function<void(const Peer&)> handler)
 RawServer::~RawServer() {
     shutdown(listener_, SHUT_RDWR);
     thread_.join();
+    for (std::thread& client : clients_) {
+        client.join();
+    }
     close(listener_);
 }
 

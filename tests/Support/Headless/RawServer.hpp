@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Platform/Net/Transport.hpp"
 
@@ -29,17 +30,25 @@ public:
         std::string request_;
     };
 
-    /// The handler runs on the server's thread, for one client at a time.
-    explicit RawServer(std::function<void(const Peer&)> handler);
+    enum class Clients {
+        /// The handler runs on the server's thread.
+        OneAtATime,
+        /// Each client has a thread of its own. Let the clients go before the server.
+        Together,
+    };
+
+    explicit RawServer(std::function<void(const Peer&)> handler, Clients clients = Clients::OneAtATime);
     ~RawServer();
 
     int port() const { return port_; }
     std::string url(std::string_view path = "/") const;
 
 private:
+    std::function<void(const Peer&)> handler_;
     int listener_;
     int port_ = 0;
     std::thread thread_;
+    std::vector<std::thread> clients_;
 };
 
 /// Sends a request over a real socket, and waits for its end.

@@ -53,6 +53,10 @@ std::unique_ptr<Pending<HttpReply>> ScriptedTransport::send(const HttpRequest& r
     if (reply.url.empty()) {
         reply.url = request.url;
     }
+    if (const Millis deadline = deadlines_.of(request.use); latency_ > deadline) {
+        return std::make_unique<Delayed<HttpReply>>(
+            HttpReply{.error = "The request timed out.", .url = request.url}, deadline);
+    }
     return std::make_unique<Delayed<HttpReply>>(std::move(reply), latency_);
 }
 

@@ -10,10 +10,13 @@ namespace quenzy::test {
 HttpReply awaitReply(Transport& transport, const HttpRequest& request);
 
 /// A network that a test writes the script for. A request is answered by the newest rule whose text
-/// its URL holds; without one, the connection is refused. Answers come in the next frame.
+/// its URL holds; without one, the connection is refused. Answers come in the next frame, or after the
+/// latency; one that would come after its request's deadline is an error then.
 class ScriptedTransport final : public Transport {
 public:
     using Responder = std::function<HttpReply(const HttpRequest&)>;
+
+    explicit ScriptedTransport(HttpDeadlines deadlines = {}) : deadlines_(deadlines) {}
 
     void reply(std::string urlPart, std::string body, int status = 200);
     void fail(std::string urlPart, std::string error);
@@ -44,6 +47,7 @@ private:
     std::vector<Rule> rules_;
     std::vector<HttpRequest> requests_;
     std::unique_ptr<Transport> real_;
+    HttpDeadlines deadlines_;
     Millis latency_{};
     Reachability reachability_{.isReachable = true, .isReachableViaWiFi = true};
 };
