@@ -23,7 +23,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quenzy)
 set(CPACK_PACKAGE_VENDOR Orvalt)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Eight slot machines, played for credits")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A casino of eight video slots, played for credits that have no value outside the game, with a lobby, "
     "free credits every four hours, vouchers and a shop of credit packs.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
