@@ -152,16 +152,16 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    bool json = false;
-    CLI::App command(
-        "Measures the game's performance figures: frames in a real window, an hour of autoplay, "
-        "pricing and verification. Takes a few minutes.",
-        "quenzy-bench");
-    command.add_flag("--json", json, "Print the figures as one JSON object");
-    if (const auto status = command_line::parse(command, argc, argv)) {
-        return *status;
-    }
     try {
+        bool json = false;
+        CLI::App command(
+            "Measures the game's performance figures: frames in a real window, an hour of autoplay, "
+            "pricing and verification. Takes a few minutes.",
+            "quenzy-bench");
+        command.add_flag("--json", json, "Print the figures as one JSON object");
+        if (const auto status = command_line::parse(command, argc, argv)) {
+            return *status;
+        }
         const Scratch scratch;
         // What the game writes to the console goes to the error stream, so that the figures stand alone.
         std::fflush(stdout);
