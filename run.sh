@@ -1,7 +1,44 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game with the given flags.
 set -euo pipefail
-root=$(dirname "$0")
+cd "$(dirname "$0")"
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
 
-"$root/scripts/build.sh"
-exec "$root/build/bin/quenzy" "$@"
+usage() {
+    cat <<'EOF_USAGE'
+Usage: ./run.sh [--data-dir DIR] [--config FILE] [--server HOST[:PORT]] [--size WxH] [--simulator]
+Installs what building and playing Orvalt Quenzy need, builds it, and starts the game with these flags.
+The first run needs the network (Debian's and npm's packages), about 1 GB of disk and a few minutes.
+
+  --data-dir DIR        keep the saves and caches in DIR instead of the usual folders
+  --config FILE         read the settings from FILE
+  --server HOST[:PORT]  play against this game server instead of the built-in stand-in
+  --size WxH            the size of the window
+  --simulator           behave as in development: print errors, watch memory
+EOF_USAGE
+}
+
+# The flags are checked before anything is built; the game checks their values.
+check_flags() {
+    while (($#)); do
+        case $1 in
+            -h | --help) usage; exit 0 ;;
+            --simulator) ;;
+            --data-dir=* | --config=* | --server=* | --size=*) ;;
+            --data-dir | --config | --server | --size)
+                (($# > 1)) || usage_error "$1 needs a value"
+                shift ;;
+            *) usage_error "unknown argument '$1'" ;;
+        esac
+        shift
+    done
+}
+
+check_flags "$@"
+scripts/build.sh
+if is_root_in_users_checkout; then
+    as_owner build/bin/quenzy "$@"
+    exit
+fi
+exec build/bin/quenzy "$@"

@@ -1,13 +1,11 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-find_package(benchmark REQUIRED)
 find_package(Boost REQUIRED COMPONENTS stacktrace_backtrace)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)
 find_package(litehtml REQUIRED)
-find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(SQLite3 REQUIRED)
@@ -19,3 +17,9 @@ pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(Deflate REQUIRED IMPORTED_TARGET libdeflate)
 
 find_library(LAME_LIBRARY mp3lame REQUIRED)
+
+# What only the tests, the developer tools and the bench need; a player's build goes without.
+if(QUENZY_TESTS)
+    find_package(benchmark REQUIRED)
+    find_package(GTest REQUIRED)
+endif()

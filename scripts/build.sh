@@ -1,22 +1,55 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds. With --sanitize, also builds the sanitizer variant, which
-# shares the baked media of the release build.
+# Installs what is missing and builds: the game, the stand-in server and the media for a player; with
+# --tests, the tests and developer tools as well; with --sanitize, also the sanitizer variant of all that,
+# which shares the baked media of the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
 
-build() {
-    local preset=$1 folder=$2
-    [[ -f $folder/build.ninja ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset"
+usage() {
+    cat <<'EOF_USAGE'
+Usage: scripts/build.sh [--tests | --sanitize]
+Installs what is missing and builds Orvalt Quenzy into build/: the game, the stand-in server and their
+pictures and sounds. --tests adds the tests and the developer tools; --sanitize adds, on top of those,
+a build under the address and undefined-behaviour sanitizers in build/sanitize/.
+EOF_USAGE
 }
 
-if [[ $# -gt 1 || ${1---sanitize} != --sanitize ]]; then
-    echo "Unknown argument in '$*': the only option is --sanitize." >&2
-    exit 2
-fi
+tests=false sanitize=false
+case ${1-} in
+    '') ;;
+    --tests) tests=true ;;
+    --sanitize) tests=true sanitize=true ;;
+    -h | --help) usage; exit 0 ;;
+    *) usage_error "unknown argument '$1'" ;;
+esac
+(($# <= 1)) || usage_error "give at most one argument"
 
-scripts/install.sh
-build release build
-if [[ $# -eq 1 ]]; then
-    build sanitize build/sanitize
+if $tests; then scripts/install.sh --tests; else scripts/install.sh; fi
+if is_root_in_users_checkout; then
+    as_owner scripts/build.sh "$@"
+    exit
+fi
+check_build_folder_is_ours
+
+# configure <preset> <folder>: once, and again when the tests are asked of a build made without them.
+configure() {
+    local preset=$1 folder=$2
+    if [[ ! -f $folder/build.ninja ]]; then
+        cmake --preset "$preset" -DQUENZY_TESTS="$($tests && echo ON || echo OFF)"
+    elif $tests && ! grep -q '^QUENZY_TESTS:BOOL=ON$' "$folder/CMakeCache.txt"; then
+        cmake --preset "$preset" -DQUENZY_TESTS=ON
+    fi
+}
+
+configure release build
+if $tests; then
+    cmake --build --preset release
+else
+    cmake --build --preset release --target quenzy quenzy-server media
+fi
+if $sanitize; then
+    configure sanitize build/sanitize
+    cmake --build --preset sanitize
 fi

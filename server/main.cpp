@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "Platform/System/CommandLine.hpp"
+#include "Platform/System/ShippedData.hpp"
 #include "server/GameServer.hpp"
 
 namespace quenzy::server {
@@ -36,10 +38,6 @@ std::string credential() {
     return value;
 }
 
-std::filesystem::path builtContent() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
-
 /// The signals are blocked before the server starts, so that its threads leave them to this one.
 void serveUntilSignal(const ServerOptions& options) {
     sigset_t endings;
@@ -65,14 +63,16 @@ int run(int argc, char** argv) {
     command.add_option("--listen", address, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
     command.footer(fmt::format("The credential (user:password) comes from the environment variable {}.",
                                CREDENTIAL_VARIABLE));
-    try {
-        command.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return command.exit(help);
+    if (const auto status = command_line::parse(command, argc, argv)) {
+        return *status;
     }
-    setAddress(options, address);
+    try {
+        setAddress(options, address);
+    } catch (const std::invalid_argument& error) {
+        return command_line::usageError(command.get_name(), error.what());
+    }
     options.credential = credential();
-    options.contentDir = builtContent();
+    options.contentDir = shippedDataFolder() / "content";
     serveUntilSignal(options);
     return EXIT_SUCCESS;
 }

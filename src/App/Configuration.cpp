@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "App/ConfigFile.hpp"
+#include "Platform/System/ShippedData.hpp"
 
 namespace quenzy {
 namespace {
@@ -28,7 +29,7 @@ std::optional<fs::path> appFolderIn(BaseFolder base, const Environment& environm
 }
 
 FolderPaths chooseFolders(const Flags& flags, const Environment& environment) {
-    const fs::path resources = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+    const fs::path resources = shippedDataFolder() / "resources";
     if (flags.dataDir) {
         const fs::path dataDir = fs::absolute(*flags.dataDir);
         return {resources, dataDir / "documents", dataDir / "caches"};

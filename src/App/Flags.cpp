@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "Platform/System/CommandLine.hpp"
+
 namespace quenzy {
 namespace {
 
@@ -57,10 +59,6 @@ void describe(CLI::App& command, Flags& flags) {
         "the environment variable QUENZY_SERVER_CREDENTIAL.");
 }
 
-std::string oneLine(const CLI::App* command, const CLI::Error& error) {
-    return fmt::format("{}: {} (see --help)\n", command->get_name(), error.what());
-}
-
 }  // namespace
 
 WindowSize WindowSize::parse(std::string_view text) {
@@ -73,15 +71,12 @@ std::variant<Flags, Flags::Exit> Flags::parse(int argc, const char* const* argv,
                                               const std::function<void(CLI::App&)>& extend) {
     Flags flags;
     CLI::App command("Orvalt Quenzy: eight slot machines, played for credits.", "quenzy");
-    command.failure_message(oneLine);
     describe(command, flags);
     if (extend) {
         extend(command);
     }
-    try {
-        command.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return Exit{command.exit(error)};
+    if (const auto status = command_line::parse(command, argc, argv)) {
+        return Exit{*status};
     }
     return flags;
 }

@@ -76,7 +76,7 @@ TEST_F(ConfigurationTest, AConfigFileThatIsNamedMustBeThere) {
 TEST(FlagsTest, RefusesWhatItCannotUse) {
     for (const char* word : {"--size=800", "--size=0x600", "--size=800x600x1", "--server=a:b",
                              "--credential=a:b", "--config", "stray"}) {
-        EXPECT_NE(std::get<Flags::Exit>(parse({word})).status, 0) << word;
+        EXPECT_EQ(std::get<Flags::Exit>(parse({word})).status, 2) << word;
     }
     EXPECT_EQ(std::get<Flags::Exit>(parse({"--help"})).status, 0);
 }

@@ -82,6 +82,16 @@ TEST(OddsCommand, PricesOneSpinPerLine) {
 )");
 }
 
+TEST(OddsCommand, AnswersAMisusedCommandLineWithStatusTwo) {
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--bogus"}, {"--json", "--price"}}) {
+        const Outcome outcome = runCommand(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("quenzy-odds: .+ \\(see --help\\)\n"));
+    }
+    EXPECT_THAT(runCommand({"--help"}).out, HasSubstr("Prints each title's exact return"));
+}
+
 TEST(OddsCommand, ListsReturnsAndPaytablesAsJson) {
     const Outcome outcome = runCommand({"--json"});
     EXPECT_THAT(outcome.out, testing::ContainsRegex(

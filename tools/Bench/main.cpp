@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "Bench/PricingBench.hpp"
 #include "Bench/VerifyBench.hpp"
 #include "Bench/WindowBench.hpp"
+#include "Platform/System/CommandLine.hpp"
 
 namespace {
 
@@ -150,12 +152,16 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    const bool json = argc == 2 && std::string_view(argv[1]) == "--json";
-    if (argc > 2 || (argc == 2 && !json)) {
-        std::cerr << "usage: quenzy-bench [--json]\n";
-        return 2;
-    }
     try {
+        bool json = false;
+        CLI::App command(
+            "Measures the game's performance figures: frames in a real window, an hour of autoplay, "
+            "pricing and verification. Takes a few minutes.",
+            "quenzy-bench");
+        command.add_flag("--json", json, "Print the figures as one JSON object");
+        if (const auto status = command_line::parse(command, argc, argv)) {
+            return *status;
+        }
         const Scratch scratch;
         // What the game writes to the console goes to the error stream, so that the figures stand alone.
         std::fflush(stdout);

@@ -9,6 +9,7 @@
 
 #include "Odds/SpinPricer.hpp"
 #include "Odds/TitleOdds.hpp"
+#include "Platform/System/CommandLine.hpp"
 #include "Titles/Data/TitleData.hpp"
 
 namespace quenzy {
@@ -17,6 +18,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view USAGE = "usage: quenzy-odds [--json | --price | --help]";
+
+/// A command line that the program cannot use, told apart from a failure of the work itself.
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
 
 std::string percent(double share, int decimals) {
     return share > 0 ? fmt::format("{:.{}f} %", 100 * share, decimals) : "-";
@@ -105,7 +111,8 @@ void run(const std::vector<std::string_view>& arguments, std::istream& in, std::
     } else if (mode == "--help") {
         printHelp(out);
     } else {
-        throw std::invalid_argument(std::string(USAGE));
+        throw UsageError(arguments.size() == 1 ? fmt::format("unknown argument '{}'", mode)
+                                               : "give at most one of --json, --price and --help");
     }
 }
 
@@ -119,6 +126,9 @@ int runOddsCommand(const std::vector<std::string_view>& arguments, std::istream&
             throw std::runtime_error("cannot write the output");
         }
         return EXIT_SUCCESS;
+    } catch (const UsageError& error) {
+        errors << "quenzy-odds: " << error.what() << " (see --help)\n";
+        return command_line::USAGE_STATUS;
     } catch (const std::exception& error) {
         errors << "quenzy-odds: " << error.what() << '\n';
         return EXIT_FAILURE;

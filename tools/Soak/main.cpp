@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "Platform/System/CommandLine.hpp"
 #include "Soak/Soak.hpp"
 #include "Soak/StateNames.hpp"
 
@@ -43,7 +44,9 @@ int soak(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(std::map<std::string, Fault>{{"lost-credit", Fault::LostCredit},
                                                                          {"stuck-state", Fault::StuckState}}))
         ->group("");
-    CLI11_PARSE(command, argc, argv);
+    if (const auto status = quenzy::command_line::parse(command, argc, argv)) {
+        return *status;
+    }
     try {
         Soak soak(options);
         const SoakReport report = soak.run();

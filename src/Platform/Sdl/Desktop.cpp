@@ -34,7 +34,7 @@ void setTextInput(bool wanted) {
 
 Desktop::Desktop(const DesktopOptions& options)
     : lock_(options.folders.documents),
-      window_(options.window),
+      window_(options.window, options.folders.resources / "icon.png"),
       device_(options.folders.documents, options.isSimulator),
       graphics_(window_.renderer(), options.folders.resources),
       runtime_({.graphics = graphics_,

@@ -1,6 +1,7 @@
 #include "Platform/Sdl/Window.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/Sdl/Painter.hpp"
@@ -35,6 +36,16 @@ SdlHandle<SDL_Window> openWindow(const Subsystem& video, Size size) {
                       "cannot open a window");
 }
 
+/// The desktop has an icon of its own for a window without one, so a missing picture only costs the look.
+void setIcon(SDL_Window& window, const std::filesystem::path& icon) {
+    if (icon.empty()) {
+        return;
+    }
+    if (const SdlHandle<SDL_Surface> picture(IMG_Load(icon.c_str())); picture != nullptr) {
+        SDL_SetWindowIcon(&window, picture.get());
+    }
+}
+
 template <typename Query, typename Subject>
 Size sizeBy(Query query, Subject* subject) {
     int width = 0;
@@ -45,12 +56,13 @@ Size sizeBy(Query query, Subject* subject) {
 
 }  // namespace
 
-Window::Window(Size size)
+Window::Window(Size size, const std::filesystem::path& icon)
     : video_(startVideo()),
       window_(openWindow(video_, size)),
       renderer_(ownOrThrow(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
                            "cannot draw in the window")) {
     SDL_SetWindowMinimumSize(window_.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
+    setIcon(*window_, icon);
     SDL_ShowWindow(window_.get());
 }
 

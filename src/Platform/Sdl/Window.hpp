@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "Platform/Scene/DrawList.hpp"
@@ -12,8 +13,9 @@ namespace quenzy {
 /// The game's window.
 class Window {
 public:
-    /// Throws if there is no display.
-    explicit Window(Size size);
+    /// Throws if there is no display. The icon, if given, is the picture that the desktop shows for the
+    /// window.
+    explicit Window(Size size, const std::filesystem::path& icon = {});
 
     const SharedRenderer& renderer() const { return renderer_; }
     /// In the units of mouse positions, which on a dense screen are larger than pixels.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace CLI {
+class App;
+}
+
+/// How every program of the game answers its command line, so that they all speak alike.
+namespace quenzy::command_line {
+
+/// The exit status of a command line that the program cannot use.
+inline constexpr int USAGE_STATUS = 2;
+
+/// Prints "<program>: <what is wrong> (see --help)" to the error stream and answers `USAGE_STATUS`.
+int usageError(std::string_view program, std::string_view what);
+
+/// Parses the command line. Answers the status to exit with when the program has nothing more to do: 0
+/// after `--help` has printed the usage, `USAGE_STATUS` after the mistake has been named in one line.
+std::optional<int> parse(CLI::App& command, int argc, const char* const* argv);
+
+}  // namespace quenzy::command_line
