@@ -98,8 +98,13 @@ void applyLine(ConfigFile& config, std::string_view line) {
 }  // namespace
 
 ConfigFile ConfigFile::read(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file)) {
+    // Opening a pipe or a device could wait for ever for a writer, before the window has even shown.
+    std::error_code error;
+    std::ifstream stream;
+    if (std::filesystem::is_regular_file(file, error)) {
+        stream.open(file);
+    }
+    if (!stream.is_open()) {
         throw std::runtime_error(fmt::format("cannot read the config file {}", file.string()));
     }
     return parse({std::istreambuf_iterator<char>(stream), {}}, file.string());

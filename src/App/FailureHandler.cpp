@@ -52,12 +52,30 @@ void FailureHandler::offerToDeleteDatabase(std::string_view error) {
 
     Dialogs& dialogs = Dialogs::getInstance();
     dialogs.setActivityIndicator(true);
-    dialogs.showAlert(databaseCorruptAlert(), scope_.bind([](std::optional<int> button) {
-        if (button == DELETE_BUTTON) {
-            GameDB::getInstance().wipeDB();
+    dialogs.showAlert(databaseCorruptAlert(), scope_.bind([this](std::optional<int> button) {
+        if (button == DELETE_BUTTON && !wipeDatabase()) {
+            return;
         }
         Runtime::getInstance().quit();
     }));
+}
+
+bool FailureHandler::wipeDatabase() {
+    try {
+        GameDB::getInstance().wipeDB();
+        return true;
+    } catch (const std::system_error& error) {
+        // Such as a folder in the file's place: the player has to be told, or the next start looks the same.
+        const std::string text = fmt::format("Database could not be deleted: {}", error.what());
+        printLine("{}", text);
+        NetworkUtils::sendErrorReport(text);
+        Dialogs::getInstance().showAlert(
+            {"Database corrupt",
+             fmt::format("The database file could not be deleted.\n\n{}", error.what()),
+             {"Close Application"}},
+            scope_.bind([](std::optional<int>) { Runtime::getInstance().quit(); }));
+        return false;
+    }
 }
 
 bool FailureHandler::handle(const UncaughtError& error) {

@@ -18,6 +18,8 @@ public:
 private:
     bool handle(const UncaughtError& error);
     void showDatabaseError();
+    /// Answers whether the file is gone. If not, an alert says why, and the app ends on its answer.
+    bool wipeDatabase();
 
     Handle databaseErrorAlert_;
     Scope scope_;

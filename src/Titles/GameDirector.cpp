@@ -91,6 +91,7 @@ void GameDirector::onResume() {
 
 void GameDirector::onExit() {
     if (machine_) {
+        machine_->collectOnExit();
         machine_->saveCreditsToDisk();
         Audio::getInstance().stopAll();
     }

@@ -2,6 +2,7 @@
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "App/ConfigFile.hpp"
 #include "App/Configuration.hpp"
@@ -64,7 +65,9 @@ TEST_F(ConfigurationTest, FlagsAndEnvironmentHoldOverTheUsersFile) {
 }
 
 TEST_F(ConfigurationTest, AConfigFileThatIsNamedMustBeThere) {
-    for (const fs::path& path : {home.path() / "absent.conf", home.path()}) {
+    const fs::path pipe = home.path() / "pipe.conf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const fs::path& path : {home.path() / "absent.conf", home.path(), pipe}) {
         EXPECT_THAT(
             [&] {
                 resolve({"--config", path.c_str()});

@@ -152,6 +152,19 @@ TEST_P(CorruptDatabaseTest, StopsTheStartAndDeletesTheFileOnlyIfThePlayerSaysSo)
               GetParam() == "Delete and exit" ? "deleted" : "this is no database");
 }
 
+TEST_F(StartUpTest, ADatabaseThatCannotBeDeletedIsLeftAndTheAlertSaysWhy) {
+    std::filesystem::create_directories(Files::getInstance().pathOf({"data.db", Folder::Documents}) /
+                                        "inside");
+    start();
+    EXPECT_EQ(alertTitle(), "Database corrupt");
+    platform.answerAlert("Delete and exit");
+    EXPECT_FALSE(platform.hasQuit());
+    EXPECT_THAT(platform.alert()->message, HasSubstr("could not be deleted"));
+    platform.answerAlert("Close Application");
+    EXPECT_TRUE(platform.hasQuit());
+    EXPECT_TRUE(std::filesystem::is_directory(Files::getInstance().pathOf({"data.db", Folder::Documents})));
+}
+
 INSTANTIATE_TEST_SUITE_P(, CorruptDatabaseTest,
                          Values("Delete and exit", "Keep corrupted file and exit", ""));
 

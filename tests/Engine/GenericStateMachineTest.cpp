@@ -322,6 +322,76 @@ TEST(GenericStateMachine, TheQuitDialogLeadsBackOnCancelAndOutOnOk) {
     EXPECT_EQ(game.director().machine(), nullptr);
 }
 
+// On a desktop, a player leaves by closing the window.
+TEST(GenericStateMachine, ClosingTheWindowCollectsTheWinOnTheMeterAsCollectWould) {
+    struct Way {
+        const char* name;
+        std::function<void(Playtest&)> play;
+        Credits stored;
+        Credits booked;
+    };
+    const std::vector<Way> ways{
+        {"in the presentation",
+         [](Playtest& game) {
+             game.spin(game.findStops([](const GameResult& result) {
+                 return result.entries.size() >= 2 && !result.bonusTrigger;
+             }));
+             game.playUntil(WINLINE_ACTIVE);
+         },
+         -1, -1},
+        {"at the choice",
+         [](Playtest& game) {
+             game.spin(game.stopsWinning(50));
+             game.playUntil(SHOW_CHOICES);
+         },
+         50, 50},
+        {"while a won card turns",
+         [](Playtest& game) {
+             game.spin(game.stopsWinning(50));
+             game.pressDoubleUp();
+             game.gamble(true);
+         },
+         100, 100},
+        {"after a won card",
+         [](Playtest& game) {
+             game.spin(game.stopsWinning(50));
+             game.pressDoubleUp();
+             game.gamble(true);
+             game.playUntil(DOUBLE_UP_OPEN, 2s);
+         },
+         100, 100},
+        {"after taking half",
+         [](Playtest& game) {
+             game.spin(game.stopsWinning(25));
+             game.pressDoubleUp();
+             game.pressTakeHalf();
+         },
+         25, 24},
+        {"while a lost card turns",
+         [](Playtest& game) {
+             game.spin(game.stopsWinning(50));
+             game.pressDoubleUp();
+             game.gamble(false);
+         },
+         0, 0},
+        {"after the collect",
+         [](Playtest& game) {
+             game.spin(game.stopsWinning(50));
+             game.pressCollect();
+         },
+         50, 50},
+    };
+    for (const Way& way : ways) {
+        Playtest game("chezzaro");
+        way.play(game);
+        const GameResult& result = game.title().gameResult();
+        const Credits win = way.stored >= 0 ? way.stored : result.totalWin();
+        game.platform().close();
+        EXPECT_EQ(game.storedCredits(), START - STAKE + win) << way.name;
+        EXPECT_EQ(game.totalWin(), way.booked >= 0 ? way.booked : win) << way.name;
+    }
+}
+
 TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
     Playtest game("chezzaro");
     game.spin(game.stopsWinning(25));

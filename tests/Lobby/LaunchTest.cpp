@@ -9,6 +9,8 @@ namespace {
 using namespace testing;
 
 constexpr Vec2 CHEZZARO_TILE{600, 320};
+/// Long enough for the lobby's salvo of rockets to have burst and faded.
+constexpr Millis FIREWORK_TIME = 15s;
 
 HttpReply serveContent(const HttpRequest& request) {
     constexpr std::string_view FOLDER = "/GameContent/";
@@ -140,6 +142,27 @@ TEST_F(LaunchTest, ALeavingLobbyIsDeafAndOneThatIsArrivingIsNot) {
     platform.tap(CHEZZARO_TILE);
     EXPECT_FALSE(platform.happensWithin(1200ms, [&] { return platform.showsText("COLLECT"); }));
     EXPECT_EQ(meters().getMeter("chezzaro", "GAME_OPENED"), 2);
+}
+
+// A title that the lobby did not open, as a tool may open Tazzuko, says on its quit that the lobby is
+// to come back, while the lobby is in sight and may be on its way to another title.
+TEST_F(LaunchTest, AReturnThatFindsTheLobbyInSightChangesNothing) {
+    makeATrip();
+    platform.advance(FIREWORK_TIME);
+    const auto before = census();
+    dispatch(SetActiveSplashScreen{});
+    platform.advance(2500ms);
+    EXPECT_EQ(census(), before);
+
+    dispatch(SetActiveSplashScreen{});
+    platform.advance(300ms);
+    platform.tap(CHEZZARO_TILE);
+    EXPECT_TRUE(platform.happensWithin(5s, [&] { return hasTitle(); }));
+    platform.advance(2100ms);
+    leaveTitle();
+    waitForLobby();
+    platform.advance(FIREWORK_TIME);
+    EXPECT_EQ(census(), before);
 }
 
 TEST_F(LaunchTest, ADeclinedDownloadLeadsBackAndCanBeAskedForAgain) {

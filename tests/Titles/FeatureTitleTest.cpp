@@ -137,6 +137,18 @@ TEST_P(FeatureTitleTest, KeepsAWinThatIsStillFlyingIntoTheBannerOverASuspend) {
     finishWith(win);
 }
 
+TEST_P(FeatureTitleTest, HandsAWinOnTheMeterToTheSeriesWhenTheWindowCloses) {
+    winFeatureGames();
+    const Credits win = queue(wins);
+    queue(loses, title.games - 1);
+    game.pressSpin();
+    game.playUntil(SHOW_CHOICES_FG);
+    const Credits booked = game.totalWin();
+    game.platform().close();
+    EXPECT_EQ(game.storedCredits(), balance + win);
+    EXPECT_EQ(game.totalWin(), booked + win);
+}
+
 TEST_P(FeatureTitleTest, CountsWhatTheGambleLeavesOfAFeatureWinOnce) {
     winFeatureGames();
     queue(wins);

@@ -1,9 +1,14 @@
 #include "Soak/Census.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "Platform/Core/Dispatcher.hpp"
 #include "Platform/Input/Input.hpp"
+#include "Platform/Scene/Image.hpp"
+#include "Platform/Scene/Sprite.hpp"
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/Scene/Textures.hpp"
 #include "Platform/Time/Timeline.hpp"
@@ -26,7 +31,49 @@ bool hasGrown(std::string_view kind, std::size_t before, std::size_t after) {
     return after > before + slack;
 }
 
+constexpr double BYTES_PER_MEGABYTE = 1'000'000;
+constexpr std::size_t HOLDERS_TOLD = 8;
+
+struct Holder {
+    int count = 0;
+    /// What the pictures would take if none shared its texture with another.
+    double bytes = 0;
+};
+
+void gatherPictures(const Group& group, std::map<std::string, Holder>& holders) {
+    for (const auto& child : group.children()) {
+        if (const auto* const inner = dynamic_cast<const Group*>(child.get())) {
+            gatherPictures(*inner, holders);
+        } else if (dynamic_cast<const Image*>(child.get()) != nullptr ||
+                   dynamic_cast<const Sprite*>(child.get()) != nullptr) {
+            const Rect bounds = child->localBounds();
+            Holder& holder = holders[child->name()];
+            ++holder.count;
+            holder.bytes += static_cast<double>(bounds.width * bounds.height) * sizeof(Color);
+        }
+    }
+}
+
 }  // namespace
+
+std::string textureHolders() {
+    std::map<std::string, Holder> holders;
+    gatherPictures(*Stage::root(), holders);
+    std::vector<std::pair<std::string, Holder>> largest(holders.begin(), holders.end());
+    std::ranges::sort(
+        largest, [](const auto& one, const auto& other) { return one.second.bytes > other.second.bytes; });
+    std::string told;
+    for (std::size_t place = 0; place < std::min(largest.size(), HOLDERS_TOLD); ++place) {
+        const auto& [name, holder] = largest[place];
+        told += fmt::format("{}{}{}", place == 0 ? "" : ", ", name,
+                            holder.count > 1 ? fmt::format(" x{}", holder.count) : "");
+    }
+    if (largest.size() > HOLDERS_TOLD) {
+        told += fmt::format(" and {} more", largest.size() - HOLDERS_TOLD);
+    }
+    const double megabytes = static_cast<double>(Textures::getInstance().bytesInUse()) / BYTES_PER_MEGABYTE;
+    return fmt::format("{:.2f} MB in {}", megabytes, told.empty() ? "nothing on the stage" : told);
+}
 
 Census takeCensus() {
     return {{std::string(TEXTURE_BYTES), Textures::getInstance().bytesInUse()},

@@ -14,6 +14,10 @@ Census takeCensus();
 /// Kind by kind, the lower figure.
 Census fewest(const Census& one, const Census& other);
 
+/// The texture memory in use and the pictures on the stage that hold it, most memory first, such as
+/// "1.92 MB in SplashScreen_Media_GFX_startscreen.png, ParticleSystem_Media_GFX_stars.png x12".
+std::string textureHolders();
+
 /// The kinds whose figures have grown, each with both figures; empty if none.
 std::string growth(const Census& before, const Census& after);
 

@@ -556,12 +556,13 @@ bool Soak::recover() {
     const GenericStateMachine* const machine = title();
     const auto alert = session_->platform.alert();
     find(fmt::format(
-        "no rest within {} min of sensible input without progress, from {}; now {}, showing \"{}\"{}",
+        "no rest within {} min of sensible input without progress, from {}; now {}, showing \"{}\"{}; "
+        "texture memory {}",
         std::chrono::duration_cast<std::chrono::minutes>(RECOVERY_BOUND).count(),
         wasInTitle ? nameOf(from) : "the lobby",
         machine != nullptr ? nameOf(machine->currentState()) : "outside any title",
         fmt::join(session_->platform.texts(), " | "),
-        alert ? fmt::format(" and the alert \"{}\"", alert->title) : ""));
+        alert ? fmt::format(" and the alert \"{}\"", alert->title) : "", textureHolders()));
     isStuck_ = true;
     session_->draws.disarm();
     return false;

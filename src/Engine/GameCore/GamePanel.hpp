@@ -55,6 +55,10 @@ public:
     // The win.
 
     Credits getWinCredits() const { return win_.value(); }
+    /// What the meter shows once the zoom under way, if any, is over.
+    Credits comingWinCredits() const { return win_.comingValue(); }
+    /// Stores a win that will not be shown, since the app is ending.
+    void storeWin(Credits win) { grantWin(win); }
     void addCredits(Credits win) { win_.add(win); }
     void setCredits(Credits win) { win_.set(win); }
     /// The meter keeps its old value for the 200 ms of the zoom.

@@ -6,6 +6,7 @@
 #include "Platform/Audio/Audio.hpp"
 #include "Platform/Core/Notices.hpp"
 #include "Platform/Ui/Dialogs.hpp"
+#include "Services/Persistence/GameDB.hpp"
 #include "Services/ResourceLoader/ContentEvents.hpp"
 
 namespace quenzy {
@@ -184,6 +185,53 @@ void GenericStateMachine::collectAndClear() {
 void GenericStateMachine::collectAndPrepareToSpinReels() {
     gameUi().hideSelector();
     collectAndClear();
+}
+
+void GenericStateMachine::collectOnExit() {
+    const Credits standing = standingWin();
+    if (standing <= 0) {
+        return;
+    }
+    GameDB::getInstance().doInTransaction([&] {
+        meters_.bookWin(standing);
+        if (featureGame() != nullptr) {
+            featureGame()->takeFeatureWin(standing);
+        } else {
+            gameUi().storeWin(standing);
+        }
+    });
+}
+
+Credits GenericStateMachine::standingWin() {
+    using enum State;
+    switch (currentState()) {
+        case ANIMATE_READY:
+        case WINLINE_ACTIVE:
+        case ANIMATE_SYMBOLS:
+        case CANCEL_ANIMATION:
+        case CANCEL_ANIMATION_NOSPIN:
+        case HIDE_ANIMATED_WINLINE:
+        case SHOW_CHOICES:
+        case ANIMATE_READY_FG:
+        case WINLINE_ACTIVE_FG:
+        case ANIMATE_SYMBOLS_FG:
+        case CANCEL_ANIMATION_FG:
+        case CANCEL_ANIMATION_FG_NOSPIN:
+        case HIDE_ANIMATED_WINLINE_FG:
+        case SHOW_CHOICES_FG:
+        case SHOW_DOUBLE_UP:
+        case DOUBLE_UP_OPEN:
+        case TAKE_HALF:
+        case DOUBLE_UP_NEWCARD: {
+            Credits standing = gameUi().comingWinCredits();
+            for (std::size_t entry = entriesShown_; entry < gameResult_.entries.size(); ++entry) {
+                standing += gameResult_.entries.at(entry).win;
+            }
+            return standing;
+        }
+        case WIN_DU: return 2 * win();  // the card is turning, and the doubled win is not on the meter yet
+        default: return 0;
+    }
 }
 
 // The gamble.

@@ -32,6 +32,10 @@ public:
     const std::shared_ptr<Group>& getDG() const { return pages_.getDG(); }
     Sequence slideOut() { return pages_.slideOut(); }
     void saveCreditsToDisk() { gameUi().saveCreditsToDisk(); }
+    /// Closing the window is how a player leaves. A win on the meter, in its presentation, at the choice
+    /// or in the gamble, is collected then as COLLECT would: booked, and stored or handed to the feature
+    /// games. Their animations are left undone.
+    void collectOnExit();
 
     const TitleRules& rules() const { return rules_; }
     /// Of the latest spin.
@@ -136,6 +140,8 @@ private:
     void addFeatureChoiceTransitions();
     void addFeatureGambleTransitions();
 
+    /// Of the result being shown, also the entries still to come; 0 where no win waits for a choice.
+    Credits standingWin();
     Trigger::Condition hasBonus();
     Trigger::Condition doublesOverLimit();
     GamePanel::SoundName soundOf(CashOut cashOut) const;

@@ -200,6 +200,7 @@ void SplashScreen::launch(std::string_view title) {
         Audio::getInstance().stopAll();
         gameDirector_.load(activeMachine, options_.getSettings(), gameCoreRes_, loadingText_);
     };
+    isAway_ = true;
     listeners_.cancelAll();
     loadingText_->setVisible(true);
     poll_.after(LAUNCH_DELAY,
@@ -215,10 +216,16 @@ void SplashScreen::setIdle() {
 }
 
 void SplashScreen::setActiveSplashScreen() {
+    // In sight, the lobby has nothing to come back from. Built again over itself, it would keep its
+    // old listeners and, on a launch under way, its own pictures, which the launch waits to see go.
+    if (!isAway_) {
+        return;
+    }
     loadingText_->setVisible(true);
     loadingText_->toFront();
     gameDirector_.destroyMachine();
     whenTexturesBelow(RETURN_MEGABYTES, RETURN_POLL_PERIOD, [this] {
+        isAway_ = false;
         loadSplashScreen();
         setVisible();
     });

@@ -58,6 +58,8 @@ private:
     /// Absent from the end of the slide-out until the way back.
     std::optional<LobbyView> view_;
     bool lockUi_ = false;
+    /// From a tile's tap until the lobby is built again.
+    bool isAway_ = false;
 
     /// The listeners of the view's controls and of the back key.
     Scope listeners_;

@@ -71,11 +71,11 @@ bool Files::exists(const FileRef& file) const {
     return fs::is_regular_file(pathOf(file), ignored);
 }
 
-std::optional<std::string> Files::read(const FileRef& file) const {
+std::optional<std::string> Files::read(const FileRef& file, std::uintmax_t limit) const {
     const fs::path path = pathOf(file);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    const OpenFile stream(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    const OpenFile stream(error || size > limit ? nullptr : std::fopen(path.c_str(), "rbe"));
     if (!stream) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     std::filesystem::path pathOf(const FileRef& file) const;
 
     bool exists(const FileRef& file) const;
-    /// Absent if the file cannot be read.
-    std::optional<std::string> read(const FileRef& file) const;
+    /// Absent if the file cannot be read, or holds more than `limit` bytes.
+    std::optional<std::string> read(const FileRef& file,
+                                    std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max()) const;
     /// Replaces the file whole or not at all. Throws with the system's reason.
     void write(const FileRef& file, std::string_view content) const;
     /// Answers why the file could not be deleted; nothing if it was.

@@ -1,5 +1,8 @@
 #include "Services/Online/Vouchers.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "Platform/Net/Http.hpp"
@@ -7,6 +10,7 @@
 #include "Platform/Ui/Dialogs.hpp"
 #include "Services/Online/JsonFields.hpp"
 #include "Services/Persistence/GameDB.hpp"
+#include "Services/Persistence/MeterNumber.hpp"
 #include "Services/Persistence/MeterStore.hpp"
 #include "Services/Util/NetworkUtils.hpp"
 
@@ -14,11 +18,12 @@ namespace quenzy {
 namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
-constexpr double LARGEST_GRANT = 1e9;
 constexpr Millis INDICATOR_LINGER = 100ms;
 
+/// A grant larger than any meter holds is as large as one can be.
 Credits grantIn(const Json& reply, const char* name) {
-    return static_cast<Credits>(numberField(reply, name, 0, LARGEST_GRANT).value_or(0));
+    const double grant = numberField(reply, name, 0, std::numeric_limits<double>::infinity()).value_or(0);
+    return static_cast<Credits>(std::min(grant, static_cast<double>(MAX_METER_VALUE)));
 }
 
 bool isAccepted(const Json& reply) {
@@ -28,9 +33,9 @@ bool isAccepted(const Json& reply) {
 
 std::string describe(const VoucherRedeemed& voucher, const Vouchers::Booking& booking) {
     std::string text;
-    if (voucher.voucherCredits > 0) {
-        text += fmt::format("You have been awarded {} credits, you now have {} credits.",
-                            voucher.voucherCredits, booking.balance);
+    if (booking.credits > 0) {
+        text += fmt::format("You have been awarded {} credits, you now have {} credits.", booking.credits,
+                            booking.balance);
     }
     if (booking.isBonusRaised) {
         text +=
@@ -60,7 +65,8 @@ void Vouchers::redeem(const std::string& code, OnOutcome onOutcome) {
 Vouchers::Booking Vouchers::bookVoucher(Credits credits, Credits collectBonus) {
     return GameDB::getInstance().doInTransaction([&] {
         MeterStore& meters = MeterStore::getInstance();
-        return Booking{meters.addToCredits(credits), meters.setSafeCollectFreeCredits(collectBonus)};
+        const Credits booked = std::min(credits, MAX_METER_VALUE - meters.getCredits());
+        return Booking{booked, meters.addToCredits(booked), meters.setSafeCollectFreeCredits(collectBonus)};
     });
 }
 
@@ -71,8 +77,9 @@ void Vouchers::takeReply(const HttpReply& reply, const std::string& code, const 
     } else if (!answer.is_object()) {
         onOutcome({false, "Unknown response from the server, please contact the support team."});
     } else if (isAccepted(answer)) {
-        const VoucherRedeemed voucher{code, grantIn(answer, "credits"), grantIn(answer, "collect_bonus")};
+        VoucherRedeemed voucher{code, grantIn(answer, "credits"), grantIn(answer, "collect_bonus")};
         const Booking booking = bookVoucher(voucher.voucherCredits, voucher.voucherCollectBonus);
+        voucher.voucherCredits = booking.credits;
         onOutcome({true, describe(voucher, booking)});
         dispatch(voucher);
     } else if (const auto reason = textField(answer, "reason")) {

@@ -25,6 +25,8 @@ public:
     using OnOutcome = Callback<void(const Outcome&)>;
 
     struct Booking {
+        /// The credits granted or, where the balance cannot hold them all, as many as it can.
+        Credits credits;
         Credits balance;
         bool isBonusRaised;
     };

@@ -29,8 +29,12 @@ std::string meterFile(std::string_view key) {
     return fmt::format("{}Data.ini", key);
 }
 
+/// The older version wrote a few lines to each file. One far larger is damaged, and is not read into
+/// memory, which it might not fit.
+constexpr std::uintmax_t LARGEST_FILE = 64 * 1024;
+
 std::optional<std::string> readFile(std::string_view name) {
-    return Files::getInstance().read({name, Folder::Documents});
+    return Files::getInstance().read({name, Folder::Documents}, LARGEST_FILE);
 }
 
 void removeFile(std::string_view name) {

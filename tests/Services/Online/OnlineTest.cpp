@@ -5,6 +5,7 @@
 #include "Platform/System/Files.hpp"
 #include "Services/Online/CollectData.hpp"
 #include "Services/Online/RegisterDevice.hpp"
+#include "Services/Persistence/MeterNumber.hpp"
 #include "Support/PngHeader.hpp"
 #include "Support/ServicesFixture.hpp"
 
@@ -133,8 +134,14 @@ TEST_F(OnlineTest, AVoucherReplyIsBookedOnlyAsFarAsItMakesSense) {
               "You have been awarded 250 credits, you now have 10250 credits."},
              {200, R"({"success":true,"credits":-5,"collect_bonus":4000})", 10'250,
               " Your 4h collect has been increased to 4000 credits."},
-             {200, R"({"success":true,"credits":1e30,"collect_bonus":3000})", 10'250, NOTHING},
-             {200, R"({"success":true,"credits":{},"collect_bonus":"nan"})", 10'250, NOTHING}}) {
+             {200, R"({"success":true,"credits":2000000000,"collect_bonus":3000})", 2'000'010'250,
+              "You have been awarded 2000000000 credits, you now have 2000010250 credits."},
+             {200, R"({"success":true,"credits":1e30,"collect_bonus":"1e30"})", MAX_METER_VALUE,
+              "You have been awarded 9007197254730741 credits, you now have 9007199254740991 credits. Your "
+              "4h "
+              "collect has been increased to 9007199254740991 credits."},
+             {200, R"({"success":true,"credits":1})", MAX_METER_VALUE, NOTHING},
+             {200, R"({"success":true,"credits":{},"collect_bonus":"nan"})", MAX_METER_VALUE, NOTHING}}) {
         std::string told = "untold";
         network.reply("redeem_voucher.php", row.reply, row.status);
         Vouchers::getInstance().redeem(

@@ -167,15 +167,27 @@ TEST_F(LegacyImportTest, TakesOverTheOlderVersionsFilesOnce) {
 
 TEST_F(LegacyImportTest, ReadsTheBalanceOrFallsBack) {
     const std::pair<const char*, Credits> cases[] = {
-        {"c: 5000", 5'000}, {"c:5000", 0},           {"c:  +1.25e2 \n", 125}, {"c: -7.9", -7},
-        {"c:", 10'000},     {"c: 12 coins", 10'000}, {"c: 0x10", 10'000},     {"c: +-1", 10'000},
-        {"c: nan", 10'000}, {"c: inf", 10'000},      {"c: 1e999", 10'000},    {"c: 1e18", 10'000},
+        {"c: 5000", 5'000},  {"c:5000", 0},        {"c:  +1.25e2 \n", 125},
+        {"c: -7.9", -7},     {"c:", 10'000},       {"c: 12 coins", 10'000},
+        {"c: 0x10", 10'000}, {"c: +-1", 10'000},   {"c: nan", 10'000},
+        {"c: inf", 10'000},  {"c: 1e999", 10'000}, {"c: 1e18", 10'000},
+        {"c: 1e-400", 0},    {"c: -0.01e-999", 0}, {"c: 1e-99999999999999999999", 0},
     };
     for (const auto& [text, balance] : cases) {
         writeDocuments({{"credits.ini", text}});
         EXPECT_EQ(LegacyDataStore().readCreditsFromDisk(), balance) << text;
     }
     EXPECT_THAT(errorReports(platform), IsEmpty());
+}
+
+TEST_F(LegacyImportTest, AFileTooLargeToReadIsDamagedAndGoes) {
+    writeDocuments({{"credits.ini", "Credits: 5000"}});
+    // Sparse: it takes no room on the disk.
+    std::filesystem::resize_file(Files::getInstance().pathOf({"credits.ini", Folder::Documents}),
+                                 std::uintmax_t{64} << 30);
+    restart();
+    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_THAT(documentNames(), ElementsAre("data.db"));
 }
 
 TEST_F(LegacyImportTest, ReportsDamagedFilesAndLeavesAStrangeOneAlone) {
