@@ -57,11 +57,14 @@ void HeadlessAudio::start(int channel, const std::shared_ptr<const Sound>& sound
 }
 
 float HeadlessAudio::gain(int channel) const {
+    return gainAt(channel, Timeline::now());
+}
+
+float HeadlessAudio::gainAt(int channel, Millis moment) const {
     const GainLine& line = gains_.at(channel - 1);
-    const Millis now = Timeline::now();
-    return hasCome(line.start + line.time, now)
+    return hasCome(line.start + line.time, moment)
                ? line.to
-               : std::lerp(line.from, line.to, static_cast<float>((now - line.start) / line.time));
+               : std::lerp(line.from, line.to, static_cast<float>((moment - line.start) / line.time));
 }
 
 void HeadlessAudio::setGain(int channel, float gain, Millis time) {

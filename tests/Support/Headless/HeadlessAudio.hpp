@@ -30,6 +30,8 @@ public:
     bool isPlaying(std::string_view part) const;
     /// Where the channel's gain stands now, on its way to the last one asked for.
     float gain(int channel) const;
+    /// Where it will stand then, if nothing else is asked of it meanwhile.
+    float gainAt(int channel, Millis moment) const;
     bool isPaused() const { return paused_; }
     /// The sounds that were asked for and could not be loaded.
     const std::vector<std::string>& missing() const { return missing_; }
