@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "Platform/Audio/GainRamp.hpp"
 
