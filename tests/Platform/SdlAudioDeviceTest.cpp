@@ -53,20 +53,21 @@ protected:
     std::filesystem::path mix = folder.path() / "mix.raw";
 };
 
-TEST_F(SdlAudioDeviceTest, AStopAndAFadeOutEndOnSilenceNotMidWave) {
-    for (const bool fades : {false, true}) {
-        SCOPED_TRACE(fades ? "fade-out" : "stop");
+TEST_F(SdlAudioDeviceTest, AStopAFadeOutAndAPauseEndOnSilenceNotMidWave) {
+    enum class Ending { Stop, FadeOut, Pause };
+    for (const Ending ending : {Ending::Stop, Ending::FadeOut, Ending::Pause}) {
+        SCOPED_TRACE(static_cast<int>(ending));
         chooseDiskDriver();
         {
             SdlAudioDevice device;
             const auto sound = device.load(bakedResources() / HELD_SOUND);
             device.start(1, sound, 0, 1);
             run(device, 400ms);
-            if (fades) {
+            if (ending == Ending::FadeOut) {
                 device.setGain(1, 0, 100ms);
                 run(device, 100ms);
             }
-            device.halt(1);
+            ending == Ending::Pause ? device.setPaused(true) : device.halt(1);
             run(device, 200ms);
         }
         const std::vector<int> levels = recording();
@@ -76,7 +77,7 @@ TEST_F(SdlAudioDeviceTest, AStopAndAFadeOutEndOnSilenceNotMidWave) {
         ASSERT_GT(*std::max_element(last, levels.rend()), FULL_SCALE / 20);
         const auto end = last.base();
         EXPECT_LT(*std::max_element(end - FRAMES_PER_MILLI, end), FULL_SCALE / 100) << "cut off mid-wave";
-        if (fades) {
+        if (ending == Ending::FadeOut) {
             EXPECT_LT(*std::max_element(end - 5 * FRAMES_PER_MILLI, end), FULL_SCALE / 1000);
         }
         std::filesystem::remove(mix);

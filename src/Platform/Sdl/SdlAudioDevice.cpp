@@ -68,6 +68,7 @@ void SdlAudioDevice::update() {
         begin(voice);
         endIfSilent(voice);
     }
+    pauseIfSilent();
 }
 
 std::shared_ptr<const Sound> SdlAudioDevice::load(const std::filesystem::path& file) {
@@ -127,8 +128,19 @@ void SdlAudioDevice::setGain(int channel, float gain, Millis time) {
 }
 
 void SdlAudioDevice::setPaused(bool paused) {
-    if (isOpen_) {
-        paused ? Mix_Pause(EVERY_CHANNEL) : Mix_Resume(EVERY_CHANNEL);
+    if (!isOpen_) {
+        return;
+    }
+    isPausing_ = paused;
+    if (paused) {
+        for (Voice& voice : voices_) {
+            const std::scoped_lock lock(voice.levelLock);
+            voice.level.silence();
+        }
+        pauseIfSilent();
+    } else {
+        // The plays come back at silence, and the next frame's levels bring them up again.
+        Mix_Resume(EVERY_CHANNEL);
     }
 }
 
@@ -178,15 +190,26 @@ void SdlAudioDevice::endIfSilent(int voice) {
     if (!it.isEnding) {
         return;
     }
-    bool isSilent = false;
-    {
-        // Not held while the mixer is called, as the mixer holds its own lock while it takes this one.
-        const std::scoped_lock lock(it.levelLock);
-        isSilent = it.level.isSilent();
-    }
-    if (isSilent || Mix_Playing(voice) == 0) {
+    if (isSilent(it) || Mix_Playing(voice) == 0) {
         Mix_HaltChannel(voice);
         it.isEnding = false;
+    }
+}
+
+bool SdlAudioDevice::isSilent(Voice& voice) {
+    // Not held while the mixer is called, as the mixer holds its own lock while it takes this one.
+    const std::scoped_lock lock(voice.levelLock);
+    return voice.level.isSilent();
+}
+
+void SdlAudioDevice::pauseIfSilent() {
+    for (int voice = 0; voice < VOICES; ++voice) {
+        if (isPausing_ && Mix_Playing(voice) != 0 && !isSilent(voices_.at(voice))) {
+            return;
+        }
+    }
+    if (std::exchange(isPausing_, false)) {
+        Mix_Pause(EVERY_CHANNEL);
     }
 }
 

@@ -18,8 +18,8 @@ public:
     SdlAudioDevice();
     ~SdlAudioDevice() override;
 
-    /// Once a frame: starts the plays whose sounds have become ready, and ends those cut short whose
-    /// ramp has reached silence.
+    /// Once a frame, and now and then while the game is suspended: starts the plays whose sounds have
+    /// become ready, and ends those cut short, or pauses them all, once their ramps have reached silence.
     void update();
 
     std::shared_ptr<const Sound> load(const std::filesystem::path& file) override;
@@ -58,12 +58,16 @@ private:
     bool isFree(int voice);
     void begin(int voice);
     void endIfSilent(int voice);
+    bool isSilent(Voice& voice);
+    void pauseIfSilent();
 
     Subsystem audio_;
     bool isOpen_;
     std::array<Voice, VOICES> voices_;
     /// Per channel the number of its voice, from 1, or 0.
     std::array<int, CHANNELS> voiceNumbers_{};
+    /// A pause waits for every voice to ramp down.
+    bool isPausing_ = false;
     Worker worker_;
 };
 
