@@ -80,4 +80,4 @@ mark pick
 tapStage "680 320"
 sleep 4
 finish sablinor
-echo "recorded: $(cd "$out" && ls ./*.wav | tr '\n' ' ')"
+echo "recorded: $out/chezzaro.wav, $out/sablinor.wav"

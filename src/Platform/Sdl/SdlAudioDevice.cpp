@@ -203,14 +203,16 @@ bool SdlAudioDevice::isSilent(Voice& voice) {
 }
 
 void SdlAudioDevice::pauseIfSilent() {
+    if (!isPausing_) {
+        return;
+    }
     for (int voice = 0; voice < VOICES; ++voice) {
-        if (isPausing_ && Mix_Playing(voice) != 0 && !isSilent(voices_.at(voice))) {
+        if (Mix_Playing(voice) != 0 && !isSilent(voices_.at(voice))) {
             return;
         }
     }
-    if (std::exchange(isPausing_, false)) {
-        Mix_Pause(EVERY_CHANNEL);
-    }
+    isPausing_ = false;
+    Mix_Pause(EVERY_CHANNEL);
 }
 
 Worker::Chore SdlAudioDevice::decoding(std::weak_ptr<const Clip> clip) {
