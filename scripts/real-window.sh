@@ -48,7 +48,7 @@ startGame() {
 openGame() {
     local program=$1 data=$2 log=$3
     shift 3
-    SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" --size 800x600 "$@" >"$log" 2>&1 &
+    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$program" --data-dir "$data" --size 800x600 "$@" >"$log" 2>&1 &
     gamePid=$!
     window=
     local tries=0

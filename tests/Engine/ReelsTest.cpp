@@ -196,11 +196,49 @@ TEST_F(ReelsTest, EachReelStopsWithItsSoundAndTheAnticipationTakesOverFromTheSpi
     EXPECT_THAT(platform.audio().plays(), IsEmpty());
 }
 
+TEST_F(ReelsTest, ReelsThatStopTogetherAreHeardAsOneStop) {
+    struct Case {
+        const char* name;
+        bool turbo;
+        std::optional<int> quickStopFrame;
+        testing::Matcher<std::size_t> stopsHeard;
+    };
+    const std::vector<Case> cases{
+        {"own rhythm", false, std::nullopt, 5},
+        {"quick stop", false, 10, 1},
+        // The locked reels stop in their own time and the rest as one, which a locked reel may join.
+        {"quick stop with the first reels locked", false, 50, testing::Le(4U)},
+        {"turbo", true, std::nullopt, 1},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        options.turbo = one.turbo;
+        ReelHandlerMath reels = makeReels();
+        platform.audio().forgetPlays();
+        reels.spinReels(plain);
+        if (one.quickStopFrame) {
+            platform.advanceFrames(*one.quickStopFrame);
+            reels.quickStop();
+        }
+        spinTime();
+        std::vector<Millis> starts;
+        for (const HeadlessAudio::Play& play : platform.audio().plays()) {
+            if (play.name.find("dice") != std::string::npos) {
+                starts.push_back(play.start);
+            }
+        }
+        EXPECT_THAT(starts.size(), one.stopsHeard);
+        for (std::size_t next = 1; next < starts.size(); ++next) {
+            EXPECT_GE(starts[next] - starts[next - 1], 50ms) << "two stops so close are a flam";
+        }
+    }
+}
+
 TEST_F(ReelsTest, AThreeReelMachineHasNoneOfTheTitlesOwnStopSounds) {
     SymbolsChezzaro threeReels;
     threeReels.geometry.numberOfReels = 3;
     BuiltContent{bakedContent()}(threeReels);
-    const ReelSounds sounds(threeReels, res, options);
+    ReelSounds sounds(threeReels, res, options);
     sounds.playReelStop(twoScatters.column(1));
     sounds.playReelStop(plain.column(1));
     EXPECT_THAT(platform.audio().playedNames(), ElementsAre(testing::HasSubstr("reelstop1")));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Core/Scope.hpp"
+#include "Platform/Time/Timeline.hpp"
 #include "Support/Headless/Headless.hpp"
 
 namespace quenzy::test {
@@ -49,6 +50,21 @@ TEST_F(AudioTest, FadesAndTheMasterVolumeMultiplyAndAFadeOutStops) {
     EXPECT_NEAR(platform.audio().gain(channel), 0.125, 0.01);
     platform.advance(300ms);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AudioTest, TheDeviceIsToldWhereEachFadeLeadsSoThatItCanRampBetweenFrames) {
+    const auto headed = [&](int channel, Millis later) {
+        return platform.audio().gainAt(channel, Timeline::now() + later);
+    };
+    const int rising = play({.loops = LOOP_FOREVER, .fadeIn = 100ms});
+    EXPECT_EQ(platform.audio().gain(rising), 0);
+    EXPECT_NEAR(headed(rising, 50ms), 0.5, 0.01);
+    EXPECT_EQ(headed(rising, 100ms), 1);
+
+    audio.fadeOut(rising, 1s);
+    platform.advance(500ms);
+    EXPECT_NEAR(headed(rising, 250ms), 0.25, 0.01);
+    EXPECT_EQ(headed(rising, 500ms), 0);
 }
 
 TEST_F(AudioTest, WithEveryChannelBusyAPlayIsRefused) {

@@ -1,6 +1,9 @@
 #include "Engine/Reels/ReelSounds.hpp"
 
+#include <utility>
+
 #include "Platform/System/Random.hpp"
+#include "Platform/Time/Timeline.hpp"
 #include "Services/Util/AudioManager.hpp"
 
 namespace quenzy {
@@ -9,6 +12,9 @@ namespace {
 constexpr int CLASSIC_REELS = 3;
 constexpr Millis FADE_OUT_TIME = 100ms;
 constexpr Millis ANTICIPATION_FADE_IN = 200ms;
+/// Quick-stopped reels stop a frame apart and turbo's in one frame; reels in a spin's own rhythm stop
+/// about 190 ms apart, and each is heard.
+constexpr Millis STOPS_HEARD_AS_ONE = 50ms;
 
 }  // namespace
 
@@ -40,14 +46,23 @@ void ReelSounds::startSpin(SpinKind kind) {
     }
 }
 
-void ReelSounds::playReelStop(const ReelColumn& column) const {
+void ReelSounds::playReelStop(const ReelColumn& column) {
     if (!options_.sound) {
         return;
     }
     if (column.shows(&SymbolEntry::wild)) {
-        AudioManager::play(wildStop_);
+        playStop(wildStop_);
     } else {
-        AudioManager::play(column.shows(&SymbolEntry::scatter) ? scatterStop_ : plainStop_);
+        playStop(column.shows(&SymbolEntry::scatter) ? scatterStop_ : plainStop_);
+    }
+}
+
+void ReelSounds::playStop(const std::string& sound) {
+    const Millis now = Timeline::now();
+    // Measured from the last reel that asked, so that a whole run of quick-stopped reels makes one stop.
+    const auto [last, isFirst] = stopsAsked_.try_emplace(sound, now);
+    if (isFirst || now - std::exchange(last->second, now) >= STOPS_HEARD_AS_ONE) {
+        AudioManager::play(sound);
     }
 }
 

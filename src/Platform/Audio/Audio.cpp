@@ -1,5 +1,6 @@
 #include "Platform/Audio/Audio.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,7 +11,7 @@
 namespace quenzy {
 
 float Audio::Ramp::at(Millis now) const {
-    return hasCome(start + time, now) ? to : std::lerp(from, to, static_cast<float>((now - start) / time));
+    return hasCome(end(), now) ? to : std::lerp(from, to, static_cast<float>((now - start) / time));
 }
 
 Audio::~Audio() {
@@ -37,8 +38,8 @@ int Audio::play(std::shared_ptr<const Sound> sound, PlayOptions options) {
     if (options.duration) {
         channel.cutOff = now + *options.duration;
     }
+    device_.start(number, channel.sound, options.loops, gainAt(number, now));
     applyGain(number);
-    device_.start(number, channel.sound, options.loops);
     return number;
 }
 
@@ -119,9 +120,23 @@ void Audio::updateChannel(int channel) {
 }
 
 void Audio::applyGain(int channel) {
-    if (isPlaying(channel)) {
-        device_.setGain(channel, masterVolume_ * volume(channel) * at(channel).fadeIn.at(Timeline::now()));
+    if (!isPlaying(channel)) {
+        return;
     }
+    // The device draws the line to the next corner of the level sample by sample; asked again each
+    // frame, it follows a fade that meets a fade-in as well.
+    const Millis now = Timeline::now();
+    std::optional<Millis> corner;
+    for (const Ramp* ramp : {&at(channel).volume, &at(channel).fadeIn}) {
+        if (!hasCome(ramp->end(), now)) {
+            corner = std::min(corner.value_or(ramp->end()), ramp->end());
+        }
+    }
+    device_.setGain(channel, gainAt(channel, corner.value_or(now)), corner.value_or(now) - now);
+}
+
+float Audio::gainAt(int channel, Millis moment) const {
+    return masterVolume_ * at(channel).volume.at(moment) * at(channel).fadeIn.at(moment);
 }
 
 void Audio::release(int channel) {

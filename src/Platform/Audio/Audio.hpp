@@ -59,6 +59,7 @@ private:
         Millis time{};
 
         float at(Millis now) const;
+        Millis end() const { return start + time; }
     };
 
     struct Channel {
@@ -75,6 +76,7 @@ private:
     int takeFreeChannel();
     void updateChannel(int channel);
     void applyGain(int channel);
+    float gainAt(int channel, Millis moment) const;
     void release(int channel);
 
     AudioDevice& device_;

@@ -30,12 +30,14 @@ public:
 
     /// Empty if the file is missing or is no sound.
     virtual std::shared_ptr<const Sound> load(const std::filesystem::path& file) = 0;
-    /// Replaces whatever the channel plays. `loops` is the number of repeats, or -1 for no end.
-    virtual void start(int channel, const std::shared_ptr<const Sound>& sound, int loops) = 0;
-    /// Cuts a play short. One that runs out is left to do so.
+    /// Replaces whatever the channel plays, at `gain`. `loops` is the number of repeats, or -1 for no end.
+    virtual void start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) = 0;
+    /// Cuts a play short, through a ramp of a few milliseconds, so that it ends on silence rather than
+    /// mid-wave. One that runs out is left to do so.
     virtual void halt(int channel) = 0;
-    /// 0 to 1.
-    virtual void setGain(int channel, float gain) = 0;
+    /// Moves the channel's gain (0 to 1) in a straight line to `gain`, reached `time` from now; a change
+    /// that is asked for at once still takes a few milliseconds.
+    virtual void setGain(int channel, float gain, Millis time) = 0;
     virtual void setPaused(bool paused) = 0;
 };
 

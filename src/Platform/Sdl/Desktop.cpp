@@ -50,6 +50,7 @@ int Desktop::run() {
     while (!runtime_.isQuitting()) {
         handleEvents();
         if (runtime_.isSuspended()) {
+            audioDevice_.update();
             std::this_thread::sleep_for(SUSPENDED_NAP);
         } else {
             runFrame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -52,7 +53,7 @@ private:
 
 SdlAudioDevice::SdlAudioDevice() : audio_(SDL_INIT_AUDIO), isOpen_(audio_.isRunning() && openMixer()) {
     if (isOpen_) {
-        Mix_AllocateChannels(CHANNELS);
+        Mix_AllocateChannels(VOICES);
     }
 }
 
@@ -63,13 +64,11 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 void SdlAudioDevice::update() {
-    for (int index = 0; index < CHANNELS; ++index) {
-        Play& play = plays_.at(index);
-        if (Mix_Chunk* const chunk = play.isWaiting ? play.clip->chunk() : nullptr) {
-            play.isWaiting = false;
-            Mix_PlayChannel(index, chunk, play.loops);
-        }
+    for (int voice = 0; voice < VOICES; ++voice) {
+        begin(voice);
+        endIfSilent(voice);
     }
+    pauseIfSilent();
 }
 
 std::shared_ptr<const Sound> SdlAudioDevice::load(const std::filesystem::path& file) {
@@ -84,36 +83,136 @@ std::shared_ptr<const Sound> SdlAudioDevice::load(const std::filesystem::path& f
     return clip;
 }
 
-void SdlAudioDevice::start(int channel, const std::shared_ptr<const Sound>& sound, int loops) {
+void SdlAudioDevice::start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) {
     if (!isOpen_) {
         return;
     }
     halt(channel);
-    const auto clip = std::static_pointer_cast<const Clip>(sound);
-    plays_.at(channel - 1) = {clip, loops, true};
-    if (clip->chunk() == nullptr) {
-        worker_.postUrgent(decoding(clip));
+    const int number = takeFreeVoice();
+    Voice& voice = voices_.at(number);
+    voice.clip = std::static_pointer_cast<const Clip>(sound);
+    voice.loops = loops;
+    voice.channel = channel;
+    voice.isWaiting = true;
+    {
+        const std::scoped_lock lock(voice.levelLock);
+        voice.level.set(gain);
     }
-    update();
+    voiceNumbers_.at(channel - 1) = number + 1;
+    if (voice.clip->chunk() == nullptr) {
+        worker_.postUrgent(decoding(voice.clip));
+    }
+    begin(number);
 }
 
 void SdlAudioDevice::halt(int channel) {
-    if (isOpen_) {
-        Mix_HaltChannel(channel - 1);
-        plays_.at(channel - 1) = {};
+    Voice* const voice = voiceOf(channel);
+    if (voice == nullptr) {
+        return;
     }
+    voiceNumbers_.at(channel - 1) = 0;
+    voice->channel = 0;
+    if (std::exchange(voice->isWaiting, false)) {
+        return;
+    }
+    const std::scoped_lock lock(voice->levelLock);
+    voice->level.silence();
+    voice->isEnding = true;
 }
 
-void SdlAudioDevice::setGain(int channel, float gain) {
-    if (isOpen_) {
-        Mix_Volume(channel - 1, static_cast<int>(std::lround(std::clamp(gain, 0.0F, 1.0F) * MIX_MAX_VOLUME)));
+void SdlAudioDevice::setGain(int channel, float gain, Millis time) {
+    if (Voice* const voice = voiceOf(channel)) {
+        const std::scoped_lock lock(voice->levelLock);
+        voice->level.rampTo(gain, time);
     }
 }
 
 void SdlAudioDevice::setPaused(bool paused) {
-    if (isOpen_) {
-        paused ? Mix_Pause(EVERY_CHANNEL) : Mix_Resume(EVERY_CHANNEL);
+    if (!isOpen_) {
+        return;
     }
+    isPausing_ = paused;
+    if (paused) {
+        for (Voice& voice : voices_) {
+            const std::scoped_lock lock(voice.levelLock);
+            voice.level.silence();
+        }
+        pauseIfSilent();
+    } else {
+        // The plays come back at silence, and the next frame's levels bring them up again.
+        Mix_Resume(EVERY_CHANNEL);
+    }
+}
+
+void SdlAudioDevice::applyLevel(int /*voice*/, void* samples, int bytes, void* self) {
+    Voice& voice = *static_cast<Voice*>(self);
+    const std::scoped_lock lock(voice.levelLock);
+    voice.level.apply(
+        {static_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
+
+SdlAudioDevice::Voice* SdlAudioDevice::voiceOf(int channel) {
+    const int number = isOpen_ ? voiceNumbers_.at(channel - 1) : 0;
+    return number == 0 ? nullptr : &voices_.at(number - 1);
+}
+
+int SdlAudioDevice::takeFreeVoice() {
+    for (int voice = 0; voice < VOICES; ++voice) {
+        if (isFree(voice)) {
+            return voice;
+        }
+    }
+    // Every channel busy and as many plays still ramping down: one of those is cut at once.
+    const auto ending = std::ranges::find_if(voices_, &Voice::isEnding);
+    const int voice = ending == voices_.end() ? 0 : static_cast<int>(ending - voices_.begin());
+    Mix_HaltChannel(voice);
+    voices_.at(voice).isEnding = false;
+    return voice;
+}
+
+bool SdlAudioDevice::isFree(int voice) {
+    const Voice& it = voices_.at(voice);
+    return it.channel == 0 && !it.isWaiting && !it.isEnding && Mix_Playing(voice) == 0;
+}
+
+void SdlAudioDevice::begin(int voice) {
+    Voice& it = voices_.at(voice);
+    if (Mix_Chunk* const chunk = it.isWaiting ? it.clip->chunk() : nullptr) {
+        it.isWaiting = false;
+        // The level goes on before the play, since the mixer drops a channel's effects when a play ends.
+        Mix_RegisterEffect(voice, applyLevel, nullptr, &it);
+        Mix_PlayChannel(voice, chunk, it.loops);
+    }
+}
+
+void SdlAudioDevice::endIfSilent(int voice) {
+    Voice& it = voices_.at(voice);
+    if (!it.isEnding) {
+        return;
+    }
+    if (isSilent(it) || Mix_Playing(voice) == 0) {
+        Mix_HaltChannel(voice);
+        it.isEnding = false;
+    }
+}
+
+bool SdlAudioDevice::isSilent(Voice& voice) {
+    // Not held while the mixer is called, as the mixer holds its own lock while it takes this one.
+    const std::scoped_lock lock(voice.levelLock);
+    return voice.level.isSilent();
+}
+
+void SdlAudioDevice::pauseIfSilent() {
+    if (!isPausing_) {
+        return;
+    }
+    for (int voice = 0; voice < VOICES; ++voice) {
+        if (Mix_Playing(voice) != 0 && !isSilent(voices_.at(voice))) {
+            return;
+        }
+    }
+    isPausing_ = false;
+    Mix_Pause(EVERY_CHANNEL);
 }
 
 Worker::Chore SdlAudioDevice::decoding(std::weak_ptr<const Clip> clip) {

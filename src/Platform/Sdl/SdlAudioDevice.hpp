@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <mutex>
 
 #include "Platform/Audio/AudioDevice.hpp"
+#include "Platform/Audio/GainRamp.hpp"
+#include "Platform/Sdl/Mp3File.hpp"
 #include "Platform/Sdl/Subsystem.hpp"
 #include "Platform/Sdl/Worker.hpp"
 
@@ -16,30 +18,56 @@ public:
     SdlAudioDevice();
     ~SdlAudioDevice() override;
 
-    /// Once a frame: starts the plays whose sounds have become ready.
+    /// Once a frame, and now and then while the game is suspended: starts the plays whose sounds have
+    /// become ready, and ends those cut short, or pauses them all, once their ramps have reached silence.
     void update();
 
     std::shared_ptr<const Sound> load(const std::filesystem::path& file) override;
-    void start(int channel, const std::shared_ptr<const Sound>& sound, int loops) override;
+    void start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) override;
     void halt(int channel) override;
-    void setGain(int channel, float gain) override;
+    void setGain(int channel, float gain, Millis time) override;
     void setPaused(bool paused) override;
 
 private:
     class Clip;
 
-    struct Play {
-        /// Held until the channel's next play, as the mixer may still be reading it.
+    /// One of the mixer's channels. A play that is cut short keeps its voice until it has ramped down to
+    /// silence, so a channel that starts again meanwhile takes another voice.
+    struct Voice {
+        /// Held until the voice's next play, as the mixer may still be reading it.
         std::shared_ptr<const Clip> clip;
         int loops = 0;
+        /// The channel it plays for; 0 once it is cut short, or free.
+        int channel = 0;
         bool isWaiting = false;
+        bool isEnding = false;
+        /// The mixer's thread applies the level while it mixes.
+        std::mutex levelLock;
+        GainRamp level{Mp3File::SAMPLE_RATE, Mp3File::CHANNELS};
     };
 
+    /// Twice the channels: each may have a play ramping down while its next one starts.
+    static constexpr int VOICES = 2 * CHANNELS;
+
     static Worker::Chore decoding(std::weak_ptr<const Clip> clip);
+    static void applyLevel(int voice, void* samples, int bytes, void* self);
+
+    /// The voice that plays for this channel, if any.
+    Voice* voiceOf(int channel);
+    int takeFreeVoice();
+    bool isFree(int voice);
+    void begin(int voice);
+    void endIfSilent(int voice);
+    bool isSilent(Voice& voice);
+    void pauseIfSilent();
 
     Subsystem audio_;
     bool isOpen_;
-    std::array<Play, CHANNELS> plays_;
+    std::array<Voice, VOICES> voices_;
+    /// Per channel the number of its voice, from 1, or 0.
+    std::array<int, CHANNELS> voiceNumbers_{};
+    /// A pause waits for every voice to ramp down.
+    bool isPausing_ = false;
     Worker worker_;
 };
 

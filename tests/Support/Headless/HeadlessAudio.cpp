@@ -1,5 +1,7 @@
 #include "Support/Headless/HeadlessAudio.hpp"
 
+#include <cmath>
+
 #include "Platform/Audio/Audio.hpp"
 #include "Platform/Sdl/Mp3File.hpp"
 #include "Platform/Time/Timeline.hpp"
@@ -47,10 +49,26 @@ std::shared_ptr<const Sound> HeadlessAudio::load(const std::filesystem::path& fi
     return std::make_shared<NamedSound>(name, *length);
 }
 
-void HeadlessAudio::start(int channel, const std::shared_ptr<const Sound>& sound, int loops) {
+void HeadlessAudio::start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) {
     const std::string& name = static_cast<const NamedSound&>(*sound).name;
     lastStarted_.at(channel - 1) = name;
+    gains_.at(channel - 1) = {gain, gain, Timeline::now()};
     plays_.push_back({name, channel, loops, Timeline::now()});
+}
+
+float HeadlessAudio::gain(int channel) const {
+    return gainAt(channel, Timeline::now());
+}
+
+float HeadlessAudio::gainAt(int channel, Millis moment) const {
+    const GainLine& line = gains_.at(channel - 1);
+    return hasCome(line.start + line.time, moment)
+               ? line.to
+               : std::lerp(line.from, line.to, static_cast<float>((moment - line.start) / line.time));
+}
+
+void HeadlessAudio::setGain(int channel, float gain, Millis time) {
+    gains_.at(channel - 1) = {this->gain(channel), gain, Timeline::now(), time};
 }
 
 }  // namespace quenzy::test

@@ -28,16 +28,19 @@ public:
     int timesPlayed(std::string_view part) const;
     /// Whether a sound whose name holds `part` is on a channel now.
     bool isPlaying(std::string_view part) const;
-    float gain(int channel) const { return gains_.at(channel - 1); }
+    /// Where the channel's gain stands now, on its way to the last one asked for.
+    float gain(int channel) const;
+    /// Where it will stand then, if nothing else is asked of it meanwhile.
+    float gainAt(int channel, Millis moment) const;
     bool isPaused() const { return paused_; }
     /// The sounds that were asked for and could not be loaded.
     const std::vector<std::string>& missing() const { return missing_; }
     void forgetPlays() { plays_.clear(); }
 
     std::shared_ptr<const Sound> load(const std::filesystem::path& file) override;
-    void start(int channel, const std::shared_ptr<const Sound>& sound, int loops) override;
+    void start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) override;
     void halt(int /*channel*/) override {}
-    void setGain(int channel, float gain) override { gains_.at(channel - 1) = gain; }
+    void setGain(int channel, float gain, Millis time) override;
     void setPaused(bool paused) override { paused_ = paused; }
 
 private:
@@ -45,7 +48,14 @@ private:
     std::vector<Play> plays_;
     std::vector<std::string> missing_;
     std::array<std::string, CHANNELS> lastStarted_;
-    std::array<float, CHANNELS> gains_{};
+    struct GainLine {
+        float from = 0;
+        float to = 0;
+        Millis start{};
+        Millis time{};
+    };
+
+    std::array<GainLine, CHANNELS> gains_{};
     bool paused_ = false;
 };
 
