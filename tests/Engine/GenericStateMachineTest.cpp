@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Engine/GameCore/AnimatorMessage.hpp"
 #include "Engine/GameCore/BonusGame.hpp"
 #include "Engine/GameCore/FiveReelTitle.hpp"
+#include "Engine/GameCore/GameUiMessage.hpp"
+#include "Engine/GameCore/ServerMessage.hpp"
 #include "Rules/EvaluationLogic.hpp"
 #include "Services/PurchaseOffline/Purchase.hpp"
 #include "Support/Playtest/Playtest.hpp"
@@ -407,6 +410,39 @@ TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
     game.pressTakeAll();
     game.platform().suspend();
     EXPECT_EQ(game.storedCredits(), START - STAKE + 25);
+}
+
+// A row's steps take its trigger's message, a payload that the message carries, or nothing.
+static_assert(std::constructible_from<Steps<GameUiMessage>, decltype([](const GameUiMessage&) {})>);
+static_assert(std::constructible_from<Steps<ServerMessage>, decltype([](const DoubleUpResult&) {})>);
+static_assert(std::constructible_from<Steps<ServerMessage>, decltype([] {})>);
+static_assert(!std::constructible_from<Steps<GameUiMessage>, decltype([](const AnimatorMessage&) {})>);
+static_assert(!std::constructible_from<Steps<ServerMessage>, decltype([](const GameUiMessage&) {})>);
+static_assert(!std::constructible_from<Steps<GameUiMessage>, decltype([](const GameResult&) {})>);
+
+/// The fruit slot whose credit check books a bet and then fails, as a full disk or a fault would.
+class FailingCheck final : public FiveReelTitle {
+public:
+    explicit FailingCheck(TitleSetup setup) : FiveReelTitle(std::move(setup)) {
+        on(State::SPIN_PRESSED, GameUiMessage::Id::okCredits, State::SND_SERVER_RS, [] {
+            MeterStore::getInstance().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, STAKE);
+            throw std::runtime_error("the check failed");
+        });
+    }
+
+private:
+    void checkForAdditionalAnimation() override {}
+    void cancelAdditionalAnimation() override {}
+};
+
+TEST(GenericStateMachine, StepsThatFailLeaveTheStateAndTheDatabaseAsTheEventFoundThem) {
+    Playtest game("chezzaro", {.standIn = [](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
+                      return std::make_unique<FailingCheck>(std::move(setup));
+                  }});
+    // The press goes to SPIN_PRESSED, and the check that it asks for answers inside it.
+    EXPECT_THROW(GameUiMessage::dispatchMessage(GameUiMessage::Id::spin), std::runtime_error);
+    EXPECT_EQ(game.state(), INIT);
+    EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 0);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ struct GameUiMessage {
     /// Throws std::invalid_argument when an id that carries the bet comes without it.
     static void dispatchMessage(Id id, int winline = 0, Credits linebet = 0);
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend GameUiMessage messageOf(Id);
+
     Id id;
     int winline = 0;      ///< The number of lines chosen.
     Credits linebet = 0;  ///< The credits chosen for each.

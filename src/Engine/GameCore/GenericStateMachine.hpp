@@ -4,6 +4,7 @@
 #include "Engine/GameCore/BonusGame.hpp"
 #include "Engine/GameCore/FeatureGame.hpp"
 #include "Engine/GameCore/GamePanel.hpp"
+#include "Engine/GameCore/GameUiMessage.hpp"
 #include "Engine/GameCore/ServerConnector.hpp"
 #include "Engine/GameCore/StateMachine.hpp"
 #include "Engine/GameCore/TitleMeters.hpp"
@@ -101,11 +102,11 @@ protected:
     bool checkBonusGameSpecialGame() { return checkForBonusGame() && bonusGame()->isInPlace(); }
 
     /// A tap on the reels while the option makes it a spin.
-    Trigger touchToSpin() const;
-    Trigger spinOrTouch() const;
-    Trigger::Condition hasWin() const;
-    Trigger::Condition hasNoWin() const;
-    Trigger::Condition isOnLastEntry() const;
+    Trigger<GameUiMessage> touchToSpin() const;
+    Trigger<GameUiMessage> spinOrTouch() const;
+    Condition hasWin() const;
+    Condition hasNoWin() const;
+    Condition isOnLastEntry() const;
 
     // Steps.
 
@@ -121,6 +122,9 @@ protected:
     Credits takeFeatureWin(CashOut cashOut);
 
 private:
+    /// What one event has the title write is one commit: a spin's bet with its meters, a collect's win
+    /// with the balance. Steps that throw take all of it back.
+    void runSteps(const std::function<void()>& steps) override;
     void listen();
     void setWintableTextVisible(bool visible);
     void popUpQuitGame();
@@ -142,8 +146,10 @@ private:
 
     /// Of the result being shown, also the entries still to come; 0 where no win waits for a choice.
     Credits standingWin();
-    Trigger::Condition hasBonus();
-    Trigger::Condition doublesOverLimit();
+    Condition hasBonus();
+    Condition hasInPlaceBonus();
+    Condition isInFeature();
+    Condition doublesOverLimit();
     GamePanel::SoundName soundOf(CashOut cashOut) const;
 
     void prepareSpinReels();

@@ -19,6 +19,9 @@ struct PurchaseMessage {
 
     static void dispatchMessage(Id id, Credits credits = 0) { dispatch(PurchaseMessage{id, credits}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend PurchaseMessage messageOf(Id);
+
     Id id;
     Credits credits = 0;
 };
