@@ -445,5 +445,35 @@ TEST(GenericStateMachine, StepsThatFailLeaveTheStateAndTheDatabaseAsTheEventFoun
     EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 0);
 }
 
+/// The fruit slot, with the hooks of feature games in reach.
+class WithoutFeatureGames final : public FiveReelTitle {
+public:
+    explicit WithoutFeatureGames(TitleSetup setup) : FiveReelTitle(std::move(setup)) {}
+
+    using FiveReelTitle::FeatureGameMessage;
+    using FiveReelTitle::showFeatureGameWinAnimation;
+    using FiveReelTitle::showWinFeatureGameClosed;
+
+private:
+    void checkForAdditionalAnimation() override {}
+    void cancelAdditionalAnimation() override {}
+};
+
+TEST(GenericStateMachine, AFeatureHookThatTheTitleDoesNotSupplyStopsWithItsName) {
+    Playtest game("chezzaro", {.standIn = [](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
+                      return std::make_unique<WithoutFeatureGames>(std::move(setup));
+                  }});
+    auto& title = dynamic_cast<WithoutFeatureGames&>(game.title());
+    const std::vector<std::pair<std::function<void()>, std::string>> hooks{
+        {[&] { title.FeatureGameMessage({FeatureGameMessage::Id::okGames}); },
+         "GenericStateMachine:FeatureGameMessage(event)"},
+        {[&] { title.showWinFeatureGameClosed(); }, "GenericStateMachine:showWinFeatureGameClosed"},
+        {[&] { title.showFeatureGameWinAnimation(); }, "GenericStateMachine:showFeatureGameWinAnimation()"},
+    };
+    for (const auto& [hook, text] : hooks) {
+        EXPECT_THAT(hook, testing::ThrowsMessage<std::logic_error>(testing::StrEq(text)));
+    }
+}
+
 }  // namespace
 }  // namespace quenzy::test

@@ -19,12 +19,12 @@ std::string eventText(const Transition::Event& event) {
 }
 
 /// Relative to the source tree, also where the compiler was given a path relative to the build folder.
-std::string whereText(const std::source_location& where) {
-    std::string_view file = where.file_name();
+std::string whereText(const WrittenAt& where) {
+    std::string_view file = where.file;
     while (file.starts_with("../")) {
         file.remove_prefix(3);
     }
-    return fmt::format("{}:{}", file, where.line());
+    return fmt::format("{}:{}", file, where.line);
 }
 
 /// The rows written before `row` for the same state and event, which it is taken in place of: always,

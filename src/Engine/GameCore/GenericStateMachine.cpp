@@ -91,6 +91,18 @@ void GenericStateMachine::cancelAdditionalAnimation() {
     throw std::logic_error("GenericStateMachine:cancelAdditionalAnimation()");
 }
 
+void GenericStateMachine::FeatureGameMessage(const quenzy::FeatureGameMessage& /*event*/) {
+    throw std::logic_error("GenericStateMachine:FeatureGameMessage(event)");
+}
+
+void GenericStateMachine::showWinFeatureGameClosed() {
+    throw std::logic_error("GenericStateMachine:showWinFeatureGameClosed");
+}
+
+void GenericStateMachine::showFeatureGameWinAnimation() {
+    throw std::logic_error("GenericStateMachine:showFeatureGameWinAnimation()");
+}
+
 // Events and conditions.
 
 Trigger<GameUiMessage> GenericStateMachine::touchToSpin() const {

@@ -3,6 +3,7 @@
 #include "Engine/DoubleUp/DoubleUp.hpp"
 #include "Engine/GameCore/BonusGame.hpp"
 #include "Engine/GameCore/FeatureGame.hpp"
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Engine/GameCore/GamePanel.hpp"
 #include "Engine/GameCore/GameUiMessage.hpp"
 #include "Engine/GameCore/ServerConnector.hpp"
@@ -69,6 +70,15 @@ protected:
     virtual void checkForAdditionalAnimation();
     /// The player has cut a symbol animation short.
     virtual void cancelAdditionalAnimation();
+
+    // Hooks of a title with feature games, which its own rows call; the engine's never do.
+
+    /// Hears what the banner of the running feature games reports.
+    virtual void FeatureGameMessage(const quenzy::FeatureGameMessage& event);
+    /// The series is over and its closing total has been shown.
+    virtual void showWinFeatureGameClosed();
+    /// No games remain: the series' total is to be shown.
+    virtual void showFeatureGameWinAnimation();
 
     // A title may put a step of its own in front of these two ends of a feature win's presentation.
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -15,6 +14,14 @@
 
 namespace quenzy {
 
+/// A place in the source, relative to the source tree. Default arguments of `__builtin_FILE()` and
+/// `__builtin_LINE()` name the place of the call, as `std::source_location::current()` would, and both
+/// compilers that build and check the game take them.
+struct WrittenAt {
+    const char* file;
+    unsigned line;
+};
+
 /// A row of a table as it was written, for a printout that review can read.
 struct Transition {
     struct Event {
@@ -25,7 +32,7 @@ struct Transition {
     State state;
     std::vector<Event> events;
     std::optional<State> next;
-    std::source_location where;
+    WrittenAt where;
 };
 
 /// Runs a table of transitions, which a subclass writes down row by row:
@@ -56,7 +63,7 @@ protected:
     /// message class, or a payload that it carries.
     template <typename Event>
     void on(State state, Event trigger, std::optional<State> next, Steps<TriggerMessage<Event>> steps = {},
-            std::source_location where = std::source_location::current()) {
+            WrittenAt where = {__builtin_FILE(), __builtin_LINE()}) {
         using Message = TriggerMessage<Event>;
         rows_.push_back(std::make_unique<RowOf<Message>>(Head{state, next, where, typeid(Message)},
                                                          triggerOf(std::move(trigger)), std::move(steps)));
@@ -66,6 +73,27 @@ protected:
     template <typename... Messages>
     void hear() {
         (scope_.listen<Messages>([this](const Messages& message) { handle(message); }), ...);
+    }
+
+    /// Has `handler` hear the messages of a class in the table's place; it passes them on with `handle`.
+    template <typename Message, typename Handler>
+    void hearThrough(Handler handler) {
+        scope_.listen<Message>(std::move(handler));
+    }
+
+    /// Takes the row that fits the message, if any.
+    template <typename Message>
+    void handle(const Message& message) {
+        for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
+            if ((*row)->head().state != currentState_ || (*row)->head().message != typeid(Message)) {
+                continue;
+            }
+            const auto& typed = static_cast<const RowOf<Message>&>(**row);
+            if (typed.fits(message)) {
+                take(typed, message);
+                return;
+            }
+        }
     }
 
     /// For a change of state that no message brings about, or that the steps decide on.
@@ -79,7 +107,7 @@ private:
     struct Head {
         State state;
         std::optional<State> next;
-        std::source_location where;
+        WrittenAt where;
         std::type_index message;
     };
 
@@ -128,20 +156,6 @@ private:
         Trigger<Message> trigger_;
         Steps<Message> steps_;
     };
-
-    template <typename Message>
-    void handle(const Message& message) {
-        for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
-            if ((*row)->head().state != currentState_ || (*row)->head().message != typeid(Message)) {
-                continue;
-            }
-            const auto& typed = static_cast<const RowOf<Message>&>(**row);
-            if (typed.fits(message)) {
-                take(typed, message);
-                return;
-            }
-        }
-    }
 
     template <typename Message>
     void take(const RowOf<Message>& row, const Message& message) {

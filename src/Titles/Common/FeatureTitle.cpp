@@ -1,6 +1,6 @@
 #include "Titles/Common/FeatureTitle.hpp"
 
-#include "Titles/Common/FeatureGameMessage.hpp"
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 
 namespace quenzy {
 namespace {
@@ -23,7 +23,9 @@ FeatureTitle::FeatureTitle(TitleSetup setup, const Manner& manner)
     : FiveReelTitle(std::move(setup), manner.barGround), manner_(manner) {
     addBonusGameTransitions();
     addFeatureGameTransitions();
-    hear<BonusGameMessage, FeatureGameMessage>();
+    hear<BonusGameMessage>();
+    hearThrough<quenzy::FeatureGameMessage>(
+        [this](const quenzy::FeatureGameMessage& event) { FeatureGameMessage(event); });
     prefetchPictures(symbols().bonusGame, folderOf(symbols()));
     prefetchPictures(symbols().featureGame, folderOf(symbols()));
 }
