@@ -2,6 +2,7 @@
 
 #include "Platform/System/Console.hpp"
 #include "Platform/System/Files.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/Online/PromotionsManager.hpp"
 #include "Services/ResourceLoader/ResourceLoader.hpp"
 
@@ -24,13 +25,13 @@ std::vector<GameList::TitleTile> titleTiles(const GameCoreFiles& gameCoreRes) {
     };
     const auto& packaged = gameCoreRes.splashScreen;
     return {
-        tile("tarnekh", packaged.splashTarnekh),
-        tile("ostrevin", thumbnail("Ostrevin", packaged.splashOstrevin)),
-        tile("chezzaro", thumbnail("Chezzaro", packaged.splashChezzaro)),
-        tile("velmorra", thumbnail("Velmorra", packaged.splashVelmorra)),
-        tile("sablinor", thumbnail("Sablinor", packaged.splashSablinor)),
-        tile("bravlet", thumbnail("Bravlet", packaged.splashBravlet)),
-        tile("quimbly", thumbnail("Quimbly", packaged.splashQuimbly)),
+        tile(TitleKey::TARNEKH, packaged.splashTarnekh),
+        tile(TitleKey::OSTREVIN, thumbnail("Ostrevin", packaged.splashOstrevin)),
+        tile(TitleKey::CHEZZARO, thumbnail("Chezzaro", packaged.splashChezzaro)),
+        tile(TitleKey::VELMORRA, thumbnail("Velmorra", packaged.splashVelmorra)),
+        tile(TitleKey::SABLINOR, thumbnail("Sablinor", packaged.splashSablinor)),
+        tile(TitleKey::BRAVLET, thumbnail("Bravlet", packaged.splashBravlet)),
+        tile(TitleKey::QUIMBLY, thumbnail("Quimbly", packaged.splashQuimbly)),
     };
 }
 
