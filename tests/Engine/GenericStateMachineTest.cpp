@@ -420,10 +420,17 @@ static_assert(!std::constructible_from<Steps<GameUiMessage>, decltype([](const A
 static_assert(!std::constructible_from<Steps<ServerMessage>, decltype([](const GameUiMessage&) {})>);
 static_assert(!std::constructible_from<Steps<GameUiMessage>, decltype([](const GameResult&) {})>);
 
-/// The fruit slot whose credit check books a bet and then fails, as a full disk or a fault would.
-class FailingCheck final : public FiveReelTitle {
+/// The fruit slot, with the hooks of feature games in reach.
+class ExposedFruit final : public FiveReelTitle {
 public:
-    explicit FailingCheck(TitleSetup setup) : FiveReelTitle(std::move(setup)) {
+    explicit ExposedFruit(TitleSetup setup) : FiveReelTitle(std::move(setup)) {}
+
+    using FiveReelTitle::FeatureGameMessage;
+    using FiveReelTitle::showFeatureGameWinAnimation;
+    using FiveReelTitle::showWinFeatureGameClosed;
+
+    /// Has the credit check book a bet and then fail, as a full disk or a fault would.
+    void failCreditCheck() {
         on(State::SPIN_PRESSED, GameUiMessage::Id::okCredits, State::SND_SERVER_RS, [] {
             MeterStore::getInstance().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, STAKE);
             throw std::runtime_error("the check failed");
@@ -435,35 +442,27 @@ private:
     void cancelAdditionalAnimation() override {}
 };
 
+PlaytestOptions exposed(bool failingCheck = false) {
+    return {.standIn = [failingCheck](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
+        auto title = std::make_unique<ExposedFruit>(std::move(setup));
+        if (failingCheck) {
+            title->failCreditCheck();
+        }
+        return title;
+    }};
+}
+
 TEST(GenericStateMachine, StepsThatFailLeaveTheStateAndTheDatabaseAsTheEventFoundThem) {
-    Playtest game("chezzaro", {.standIn = [](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
-                      return std::make_unique<FailingCheck>(std::move(setup));
-                  }});
+    Playtest game("chezzaro", exposed(true));
     // The press goes to SPIN_PRESSED, and the check that it asks for answers inside it.
     EXPECT_THROW(GameUiMessage::dispatchMessage(GameUiMessage::Id::spin), std::runtime_error);
     EXPECT_EQ(game.state(), INIT);
     EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 0);
 }
 
-/// The fruit slot, with the hooks of feature games in reach.
-class WithoutFeatureGames final : public FiveReelTitle {
-public:
-    explicit WithoutFeatureGames(TitleSetup setup) : FiveReelTitle(std::move(setup)) {}
-
-    using FiveReelTitle::FeatureGameMessage;
-    using FiveReelTitle::showFeatureGameWinAnimation;
-    using FiveReelTitle::showWinFeatureGameClosed;
-
-private:
-    void checkForAdditionalAnimation() override {}
-    void cancelAdditionalAnimation() override {}
-};
-
 TEST(GenericStateMachine, AFeatureHookThatTheTitleDoesNotSupplyStopsWithItsName) {
-    Playtest game("chezzaro", {.standIn = [](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
-                      return std::make_unique<WithoutFeatureGames>(std::move(setup));
-                  }});
-    auto& title = dynamic_cast<WithoutFeatureGames&>(game.title());
+    Playtest game("chezzaro", exposed());
+    auto& title = dynamic_cast<ExposedFruit&>(game.title());
     const std::vector<std::pair<std::function<void()>, std::string>> hooks{
         {[&] { title.FeatureGameMessage({FeatureGameMessage::Id::okGames}); },
          "GenericStateMachine:FeatureGameMessage(event)"},
