@@ -223,10 +223,10 @@ Image rulesPage(const Title& title) {
          .words = "Three equal symbols on a line win. The wins of all lines are added up.",
          .picture = title.art("seven").figure},
         {.heading = "ONE STAKE",
-         .words = "Your stake plays all five lines. BET raises it step by step; MAX BET sets it to 1000.",
+         .words = "Your stake plays all five lines. BET raises it step by step; MAX BET sets it to 1,000.",
          .picture = title.art("bell").figure},
         {.heading = "TOP PRIZE",
-         .words = "Three stars pay 200 times your stake. A win above 100000 is collected at once.",
+         .words = "Three stars pay 200 times your stake. A win above 100,000 is collected at once.",
          .picture = title.art("star").figure},
         doubleUpRule(),
     };
