@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Time/Timeline.hpp"
+#include "Services/Online/Leaderboard.hpp"
+#include "Services/Persistence/SettingsStore.hpp"
 #include "Services/PurchaseOffline/Purchase.hpp"
 #include "Support/Playtest/Playtest.hpp"
 #include "Titles/Quimbly/QuimblyBonusGameMessage.hpp"
@@ -133,6 +135,37 @@ TEST_P(TwinTest, GamblesTheMultipliedWinAndEndsWithoutAnotherShow) {
     EXPECT_EQ(game.totalWin(), 6 * win);
     game.advance(5s);
     EXPECT_EQ(game.state(), INIT);
+}
+
+/// Exit, the bet and the rank badge, each of which would leave the win or cover it.
+void pressWhatWaitsForTheCollect(Playtest& game) {
+    game.platform().tapPicture(game.res().ui.buttonGears);
+    game.pressBet();
+    game.platform().tapPicture(game.res().ui.rankBadge);
+}
+
+TEST_P(TwinTest, OffersTheMultipliedWinWithThePanelOfEveryOtherChoice) {
+    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, "me");
+    Leaderboard::init();
+    game.spin(game.findStops(isPlainWin));
+    game.playUntil(SHOW_CHOICES);
+    const DIM plainChoice = game.title().gameUi().situation();
+    game.pressCollect();
+    game.playUntil(INIT);
+    game.advance(Playtest::COLLECT_TIME);
+
+    spinIntoBonus();
+    game.playUntil(SHOW_CHOICES);
+    EXPECT_EQ(game.title().gameUi().situation(), plainChoice);
+    pressWhatWaitsForTheCollect(game);
+    game.advance(1s);
+    EXPECT_EQ(game.state(), SHOW_CHOICES);
+    game.pressDoubleUp();
+    game.playUntil(DOUBLE_UP_OPEN);
+    pressWhatWaitsForTheCollect(game);
+    game.advance(1s);
+    EXPECT_EQ(game.state(), DOUBLE_UP_OPEN);
+    EXPECT_TRUE(screen.device().openedUrls.empty()) << "the leaderboard waits for the win";
 }
 
 TEST_P(TwinTest, AProductAboveTheLimitIsOfferedOnlyToCollect) {

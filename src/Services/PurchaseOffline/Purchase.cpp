@@ -54,7 +54,11 @@ void Purchase::initBilling() {
     if (MemoryManager::isSimulator()) {
         billing_ = std::make_unique<SimulatedPurchase>();
     } else {
-        billing_ = std::make_unique<TestStore>();
+        TestStore::Listings listings;
+        for (const Product& product : PRODUCTS) {
+            listings.emplace(product.productIdentifier, product.title);
+        }
+        billing_ = std::make_unique<TestStore>(std::move(listings));
     }
     billing_->init(
         scope_.bind([this](const StoreTransaction& transaction) { transactionCallback(transaction); }));

@@ -18,7 +18,7 @@ constexpr Millis AUTOPLAY_PAUSE = 1200ms;
 Bravlet::Bravlet(TitleSetup setup)
     : GenericStateMachine(std::move(setup)),
       gameUi_(gameCoreRes(), verticalScroll(), symbols().geometry, MAX_BET),
-      animator_(symbols(), verticalScroll(), options()) {
+      animator_(symbols(), *rules().wintableDefinition, verticalScroll(), options()) {
     addDoubleUpToPage();
     addStakeTransitions();
     addLightTransitions();

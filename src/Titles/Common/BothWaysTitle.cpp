@@ -29,8 +29,10 @@ void BothWaysTitle::cancelAdditionalAnimation() {
     }
 }
 
+/// The multiplied win is offered as any other win is: the game is not idle until it is collected, so the
+/// panel keeps what it lights at every choice, and exit, the bet and the rank badge wait.
 void BothWaysTitle::showBonusTotal() {
-    gameUi().dimButtons(DIM::NOTHING);
+    gameUi().dimButtons(DIM::SPIN);
     gameUi().setCredits(bonusGame()->getTotalWinBonusGame());
     offerChoices();
 }
