@@ -29,6 +29,14 @@ void BothWaysTitle::cancelAdditionalAnimation() {
     }
 }
 
+/// During the show the meter still holds the win that the drawn multiplier is counting up.
+Credits BothWaysTitle::standingWin() {
+    if (currentState() == manner_.showing) {
+        return featureMultiplier_ * gameUi().comingWinCredits();
+    }
+    return FiveReelTitle::standingWin();
+}
+
 void BothWaysTitle::showBonusTotal() {
     gameUi().dimButtons(DIM::NOTHING);
     gameUi().setCredits(bonusGame()->getTotalWinBonusGame());
