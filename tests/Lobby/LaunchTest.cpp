@@ -2,6 +2,7 @@
 
 #include "Lobby/LobbyFixture.hpp"
 #include "Platform/Time/Timeline.hpp"
+#include "Services/Util/AudioManager.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -25,6 +26,7 @@ std::map<std::string, std::size_t> census() {
             {"event listeners", Dispatcher::getInstance().listenerCount()},
             {"input listeners", Input::getInstance().listenerCount()},
             {"timers", Timeline::getInstance().activeCount()},
+            {"sounds", AudioManager::loadedCount()},
             {"objects on the stage", Stage::root()->children().size()}};
 }
 

@@ -232,6 +232,27 @@ TEST(Bravlet, ClosingTheTitleCallsOffWhateverIsPending) {
     }
 }
 
+TEST(Bravlet, ClosingTheWindowCollectsTheLinesLitAndStillToLight) {
+    struct Moment {
+        const char* name;
+        State state;
+        Millis later;
+    };
+    for (const Moment& moment : {Moment{"as the first line lights", WINLINE_ACTIVE, 0ms},
+                                 Moment{"as the second line lights", WINLINE_ACTIVE, 900ms},
+                                 Moment{"while autoplay looks at the lines", HIDE_WINLINE, 0ms}}) {
+        Playtest game("bravlet");
+        game.draws().stops(plumsAndMelons());
+        game.holdSpin();
+        game.playUntil(moment.state);
+        game.advance(moment.later);
+        ASSERT_EQ(game.state(), moment.state) << moment.name;
+        game.platform().close();
+        EXPECT_EQ(game.storedCredits(), 9990 + 280) << moment.name;
+        EXPECT_EQ(game.totalWin(), 280) << moment.name;
+    }
+}
+
 TEST(Bravlet, QuittingDuringACollectKeepsTheWin) {
     Playtest game("bravlet");
     game.spin(nineLemons());

@@ -95,6 +95,16 @@ TEST_P(TwinTest, ShowsTheWinAndThenMultipliesItWithoutOfferingItFirst) {
     EXPECT_EQ(game.state(), INIT);
 }
 
+TEST_P(TwinTest, ClosingTheWindowDuringTheShowCollectsTheMultipliedWin) {
+    const Credits win = spinIntoBonus();
+    game.advance(1s);
+    ASSERT_EQ(game.state(), SHOWING);
+    const Credits before = game.storedCredits();
+    screen.close();
+    EXPECT_EQ(game.storedCredits(), before + 3 * win);
+    EXPECT_EQ(game.totalWin(), 3 * win);
+}
+
 TEST_P(TwinTest, CountsUpOneWinAtATimeToTheTopMultiplier) {
     const Credits win = spinIntoBonus(7);
     // Other meters may show a multiple of the win already; only the counter's count.

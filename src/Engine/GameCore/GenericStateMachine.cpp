@@ -222,16 +222,18 @@ Credits GenericStateMachine::standingWin() {
         case SHOW_DOUBLE_UP:
         case DOUBLE_UP_OPEN:
         case TAKE_HALF:
-        case DOUBLE_UP_NEWCARD: {
-            Credits standing = gameUi().comingWinCredits();
-            for (std::size_t entry = entriesShown_; entry < gameResult_.entries.size(); ++entry) {
-                standing += gameResult_.entries.at(entry).win;
-            }
-            return standing;
-        }
+        case DOUBLE_UP_NEWCARD: return meterAndEntriesFrom(entriesShown_);
         case WIN_DU: return 2 * win();  // the card is turning, and the doubled win is not on the meter yet
         default: return 0;
     }
+}
+
+Credits GenericStateMachine::meterAndEntriesFrom(std::size_t firstEntry) {
+    Credits standing = gameUi().comingWinCredits();
+    for (std::size_t entry = firstEntry; entry < gameResult_.entries.size(); ++entry) {
+        standing += gameResult_.entries.at(entry).win;
+    }
+    return standing;
 }
 
 // The gamble.

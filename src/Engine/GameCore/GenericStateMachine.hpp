@@ -120,6 +120,13 @@ protected:
     /// Hands the win to the feature game, unbooked, and answers it.
     Credits takeFeatureWin(CashOut cashOut);
 
+    /// What closing the window collects: the win on the meter and what the result being shown still has
+    /// to add to it; 0 where no win waits for a choice. A title with states of its own adds them.
+    virtual Credits standingWin();
+    /// The meter once its zoom is over, and the entries of the result from `firstEntry` (from 0) on.
+    Credits meterAndEntriesFrom(std::size_t firstEntry);
+    std::size_t entriesShown() const { return entriesShown_; }
+
 private:
     void listen();
     void setWintableTextVisible(bool visible);
@@ -140,8 +147,6 @@ private:
     void addFeatureChoiceTransitions();
     void addFeatureGambleTransitions();
 
-    /// Of the result being shown, also the entries still to come; 0 where no win waits for a choice.
-    Credits standingWin();
     Trigger::Condition hasBonus();
     Trigger::Condition doublesOverLimit();
     GamePanel::SoundName soundOf(CashOut cashOut) const;

@@ -73,6 +73,15 @@ void Bravlet::addCollectTransitions() {
     });
 }
 
+/// The line being lit is counted when its light is full, and after the last one the win stands.
+Credits Bravlet::standingWin() {
+    switch (currentState()) {
+        case WINLINE_ACTIVE: return meterAndEntriesFrom(entriesShown() - 1);
+        case HIDE_WINLINE: return gameUi_.comingWinCredits();
+        default: return GenericStateMachine::standingWin();
+    }
+}
+
 void Bravlet::collectLines() {
     animator_.deleteWinlines();
     collectWin();

@@ -29,6 +29,14 @@ void BothWaysTitle::cancelAdditionalAnimation() {
     }
 }
 
+/// During the show the meter still holds the win that the drawn multiplier is counting up.
+Credits BothWaysTitle::standingWin() {
+    if (currentState() == manner_.showing) {
+        return featureMultiplier_ * gameUi().comingWinCredits();
+    }
+    return FiveReelTitle::standingWin();
+}
+
 /// The multiplied win is offered as any other win is: the game is not idle until it is collected, so the
 /// panel keeps what it lights at every choice, and exit, the bet and the rank badge wait.
 void BothWaysTitle::showBonusTotal() {
