@@ -6,6 +6,7 @@
 #include "Platform/Audio/Audio.hpp"
 #include "Platform/Core/Notices.hpp"
 #include "Platform/Ui/Dialogs.hpp"
+#include "Services/Persistence/GameDB.hpp"
 #include "Services/ResourceLoader/ContentEvents.hpp"
 
 namespace quenzy {
@@ -168,6 +169,12 @@ void GenericStateMachine::cancelAnimations() {
 void GenericStateMachine::offerChoices() {
     gameUi().setDoubleUpButtonVisibility(!hasDoubleUpLimitExceeded(win()));
     gameUi().showSelector();
+}
+
+/// What one event has the title write is one commit: a spin's bet with its meters, a collect's win with the
+/// balance, so that a stop between them cannot leave the statistics a bet off the balance.
+void GenericStateMachine::runSteps(const std::function<void()>& steps) {
+    GameDB::getInstance().doInTransaction(steps);
 }
 
 void GenericStateMachine::collectWin() {

@@ -117,6 +117,7 @@ protected:
     Credits takeFeatureWin(CashOut cashOut);
 
 private:
+    void runSteps(const std::function<void()>& steps) override;
     void listen();
     void setWintableTextVisible(bool visible);
     void popUpQuitGame();

@@ -3,6 +3,7 @@
 #include <any>
 #include <concepts>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "Engine/GameCore/State.hpp"
@@ -77,6 +78,9 @@ protected:
     /// For a change of state that no message brings about, or that the steps decide on.
     void enter(State state) { currentState_ = state; }
 
+    /// Runs the steps of the row that an event took; a subclass may put them into a frame of its own.
+    virtual void runSteps(const std::function<void()>& steps) { steps(); }
+
 private:
     struct Row {
         State state;
@@ -90,7 +94,7 @@ private:
         for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
             if (row->state == currentState_ && row->trigger.isSetOffBy(message.id)) {
                 enter(row->next.value_or(currentState_));
-                row->steps(message);
+                runSteps([&] { row->steps(message); });
                 return;
             }
         }
