@@ -62,7 +62,8 @@ TEST_F(StartUpTest, DeletesWhatWasOnceDownloadedOfOstrevin) {
     std::filesystem::create_directories(Files::getInstance().pathOf(Folder::Documents) /
                                         "Ostrevin_Media/stuck");
     start();
-    EXPECT_THAT(documentNames(), ElementsAre("Ostrevin.txt", "Ostrevin_Media", "Quimbly.ini", "data.db"));
+    EXPECT_THAT(documentNames(), ElementsAre("Ostrevin.txt", "Ostrevin_Media", "Quimbly.ini", "data.db",
+                                             "data.db-shm", "data.db-wal"));
     EXPECT_TRUE(platform.device().hasPrinted("Failed deleting "));
     EXPECT_TRUE(platform.device().hasPrinted("Cleaning up Ostrevin deleted 3 (1 failed)."));
 }

@@ -37,15 +37,26 @@ FileRef databaseFile() {
     return {GameDB::FILE_NAME, Folder::Documents};
 }
 
-FileRef journalFile() {
-    return {std::string(GameDB::FILE_NAME) + "-journal", Folder::Documents};
+FileRef companionFile(const char* ending) {
+    return {std::string(GameDB::FILE_NAME) + ending, Folder::Documents};
 }
 
-/// Whether the file has lost everything. A first start that was cut short leaves a journal beside it.
-bool isCutToNothing(const Files& files) {
+std::uintmax_t sizeOf(const Files& files, const FileRef& file) {
     std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(files.pathOf(databaseFile()), missing);
-    return !missing && size <= BLANK_FILE_BYTES && !files.exists(journalFile());
+    const std::uintmax_t size = std::filesystem::file_size(files.pathOf(file), missing);
+    return missing ? 0 : size;
+}
+
+/// Whether the file has lost everything. A first start that was cut short leaves a journal beside it,
+/// and what was committed since the last checkpoint, however young the file, waits in its log.
+bool isCutToNothing(const Files& files) {
+    return files.exists(databaseFile()) && sizeOf(files, databaseFile()) <= BLANK_FILE_BYTES &&
+           !files.exists(companionFile("-journal")) && sizeOf(files, companionFile("-wal")) == 0;
+}
+
+int onCommit(void* checkpointer) {
+    static_cast<LogCheckpointer*>(checkpointer)->request();
+    return SQLITE_OK;
 }
 
 }  // namespace
@@ -65,10 +76,11 @@ void GameDB::open() {
     const bool isNew = !files.exists(databaseFile());
     connect();
     try {
-        // A commit is the deletion of the journal, and only this level waits for that to reach the disk.
-        executeStatement("PRAGMA synchronous=EXTRA");
+        // Before the log is chosen, which writes to the file: a damaged one stays as it was.
         checkIntegrity();
+        chooseJournal();
         upgradeSchema();
+        startCheckpoints();
     } catch (const DbError&) {
         close();
         if (isNew) {
@@ -79,11 +91,18 @@ void GameDB::open() {
     }
 }
 
+void GameDB::close() {
+    checkpointer_.reset();
+    statements_.reset();
+    db_.reset();
+}
+
 void GameDB::wipeDB() const {
     if (isOpen()) {
         throw std::logic_error("Cannot wipe DB while DB is open.");
     }
-    for (const FileRef& file : {databaseFile(), journalFile()}) {
+    for (const char* const ending : FILE_ENDINGS) {
+        const FileRef file = companionFile(ending);
         const std::error_code error = Files::getInstance().remove(file);
         if (error && error != std::errc::no_such_file_or_directory) {
             throw std::system_error(error, fmt::format("cannot delete {}", file.name));
@@ -92,14 +111,14 @@ void GameDB::wipeDB() const {
 }
 
 void GameDB::executeStatement(const Query& query) {
-    Statement statement(connection(), query);
+    Statement statement(statements(), query);
     if (statement.step() != Statement::Step::Done) {
         statement.fail();
     }
 }
 
 std::optional<DbValue> GameDB::selectUniqueResult(const Query& query) {
-    Statement statement(connection(), query);
+    Statement statement(statements(), query);
     std::optional<DbValue> result;
     for (auto step = statement.step(); step != Statement::Step::Done; step = statement.step()) {
         if (step == Statement::Step::Busy) {
@@ -111,7 +130,7 @@ std::optional<DbValue> GameDB::selectUniqueResult(const Query& query) {
 }
 
 std::vector<DbRow> GameDB::selectRowsAsTable(const Query& query) {
-    Statement statement(connection(), query);
+    Statement statement(statements(), query);
     std::vector<DbRow> rows;
     int busyCount = 0;
     for (auto step = statement.step(); step != Statement::Step::Done; step = statement.step()) {
@@ -141,7 +160,34 @@ void GameDB::connect() {
         throw DbError(fmt::format("Could not open database: code={}, msg={}", code, sqlite3_errmsg(opened)));
     }
     db_ = std::move(db);
+    statements_.emplace(*db_);
     transactionLevels_ = 0;
+}
+
+/// A commit writes the log and waits for nothing: a killed game loses nothing that it committed, and a
+/// power cut no more than the moment before the next checkpoint, never the file's soundness. Checkpoints,
+/// which wait for the disk, run off the frames (`LogCheckpointer`) and when the game closes.
+void GameDB::chooseJournal() {
+    const std::string mode = toText(selectUniqueResult("PRAGMA journal_mode=WAL").value_or(DB_NULL));
+    if (mode != "wal") {
+        // A file system that cannot share the log's index: each commit waits for the disk, as it must.
+        executeStatement("PRAGMA synchronous=FULL");
+        return;
+    }
+    executeStatement("PRAGMA synchronous=NORMAL");
+    // It answers with the new setting.
+    selectUniqueResult("PRAGMA wal_autocheckpoint=0");
+}
+
+void GameDB::startCheckpoints() {
+    if (toText(selectUniqueResult("PRAGMA journal_mode").value_or(DB_NULL)) != "wal") {
+        return;
+    }
+    sqlite3_vfs* fileSystem = nullptr;
+    sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_VFS_POINTER, &fileSystem);
+    LogCheckpointer& checkpointer =
+        checkpointer_.emplace(Files::getInstance().pathOf(databaseFile()), fileSystem->zName);
+    sqlite3_commit_hook(db_.get(), onCommit, &checkpointer);
 }
 
 void GameDB::checkIntegrity() {
@@ -171,7 +217,7 @@ std::int64_t GameDB::schemaVersion() {
     return version;
 }
 
-sqlite3& GameDB::connection() const {
+StatementCache& GameDB::statements() {
     if (!isOpen()) {
         throw DbError("The database is not open");
     }
@@ -179,7 +225,7 @@ sqlite3& GameDB::connection() const {
     if (transactionLevels_ > 0 && !isInTransaction()) {
         throw DbError("The transaction was rolled back after an earlier error");
     }
-    return *db_;
+    return *statements_;
 }
 
 void GameDB::runTransaction(const std::function<void()>& work) {

@@ -96,7 +96,7 @@ TEST_P(DiskFailureTest, TheFirstStartLosesNothingOfTheOlderVersion) {
         EXPECT_TRUE(meters().isAllMetersTrusted());
         EXPECT_EQ(importedState(), undisturbed);
     }
-    EXPECT_GT(step, 50);
+    EXPECT_GT(step, 40);
 }
 
 TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
@@ -115,7 +115,7 @@ TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
         EXPECT_EQ(PurchaseStore::getInstance().isKnownOrderId(orderId), !outcome.hasThrown);
         EXPECT_TRUE(meters().isAllMetersTrusted());
     }
-    EXPECT_GT(step, 10);
+    EXPECT_GT(step, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiskFailureTest, Values(FailingDisk::Fault::Passing, FailingDisk::Fault::Lasting));

@@ -20,6 +20,10 @@ protected:
         db().executeStatement({"INSERT INTO tbl_setting (name) VALUES (:name)", {{"name", name}}});
     }
 
+    /// Under a write-ahead log readers and writers never keep each other out, so the file goes back to the
+    /// journal in which another connection's hold still does.
+    static void useRollbackJournal() { EXPECT_EQ(select("PRAGMA journal_mode=DELETE"), "delete"); }
+
     static std::string inserted() { return select("SELECT group_concat(name) FROM tbl_setting"); }
 
     /// Another process's hold on the file.
@@ -38,7 +42,8 @@ TEST_F(GameDBTest, CreatesTheSchemaOnceAndLeavesANewerOneAlone) {
                             "GameDB: is at schema version 1"));
     EXPECT_EQ(select("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"),
               "tbl_meter,tbl_purchase,tbl_setting");
-    EXPECT_EQ(select("PRAGMA synchronous"), "3");
+    EXPECT_EQ(select("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(select("PRAGMA synchronous"), "1");
 
     db().executeStatement("PRAGMA user_version=7");
     db().close();
@@ -74,6 +79,7 @@ TEST_F(GameDBTest, NamesWhatWentWrong) {
                 throwsDbError("SQL Error 100: another row available"));
 
     insert("a");
+    useRollbackJournal();
     const auto lock = lockFile("BEGIN EXCLUSIVE");
     EXPECT_THAT([] { db().selectRowsAsTable("SELECT * FROM tbl_setting"); },
                 throwsDbError("SQLite Database was busy after ten attempts for: SELECT * FROM tbl_setting"));
@@ -107,6 +113,7 @@ TEST_F(GameDBTest, AnErrorAtAnyDepthUndoesTheOutermostTransaction) {
 }
 
 TEST_F(GameDBTest, AFailedCommitIsReportedUndoneAndThrown) {
+    useRollbackJournal();
     auto reader = lockFile("BEGIN; SELECT * FROM tbl_setting");
     EXPECT_THAT([] { db().doInTransaction([] { insert("lost"); }); },
                 throwsDbError("SQL Error 5: database is locked"));
