@@ -3,6 +3,8 @@
 #include "Engine/GameCore/BonusGame.hpp"
 #include "Engine/GameCore/FiveReelTitle.hpp"
 #include "Rules/EvaluationLogic.hpp"
+#include "Services/Persistence/DbError.hpp"
+#include "Services/Persistence/FailingDisk.hpp"
 #include "Services/PurchaseOffline/Purchase.hpp"
 #include "Support/Playtest/Playtest.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
@@ -337,6 +339,36 @@ TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
     game.pressTakeAll();
     game.platform().suspend();
     EXPECT_EQ(game.storedCredits(), START - STAKE + 25);
+}
+
+}  // namespace
+}  // namespace quenzy::test
+
+namespace quenzy::test {
+namespace {
+
+// A disk that fails at any moment of a spin's booking leaves the balance and the statistics agreeing.
+TEST(SpinBookingTest, StoresTheBetWithItsMetersOrNothingOfIt) {
+    bool wasStruck = true;
+    for (int step = 1; wasStruck && !testing::Test::HasFailure(); ++step) {
+        SCOPED_TRACE(step);
+        const FailingDisk disk;
+        Playtest game("chezzaro");
+        const Stops stops = game.losingStops();
+        const Credits bet = game.title().gameUi().totalBet();
+        FailingDisk::getInstance().failAt(step, FailingDisk::Fault::Lasting);
+        try {
+            game.spin(stops);
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(std::string(DbError::MARK)));
+        }
+        wasStruck = FailingDisk::getInstance().repair();
+
+        const Credits staked = game.meter(MeterStore::METER_TOTAL_BET);
+        EXPECT_EQ(Playtest::storedCredits() + staked, 10'000);
+        EXPECT_EQ(staked, bet * game.meter(MeterStore::METER_GAMES_PLAYED));
+        EXPECT_EQ(staked == bet, !wasStruck);
+    }
 }
 
 }  // namespace

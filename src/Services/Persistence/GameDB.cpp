@@ -168,13 +168,14 @@ void GameDB::connect() {
 /// power cut no more than the moment before the next checkpoint, never the file's soundness. Checkpoints,
 /// which wait for the disk, run off the frames (`LogCheckpointer`) and when the game closes.
 void GameDB::chooseJournal() {
+    // First, so that a new file waits for the disk no more than it must to take on the log.
+    executeStatement("PRAGMA synchronous=NORMAL");
     const std::string mode = toText(selectUniqueResult("PRAGMA journal_mode=WAL").value_or(DB_NULL));
     if (mode != "wal") {
         // A file system that cannot share the log's index: each commit waits for the disk, as it must.
         executeStatement("PRAGMA synchronous=FULL");
         return;
     }
-    executeStatement("PRAGMA synchronous=NORMAL");
     // It answers with the new setting.
     selectUniqueResult("PRAGMA wal_autocheckpoint=0");
 }

@@ -122,3 +122,34 @@ INSTANTIATE_TEST_SUITE_P(, DiskFailureTest, Values(FailingDisk::Fault::Passing, 
 
 }  // namespace
 }  // namespace quenzy::test
+
+namespace quenzy::test {
+namespace {
+
+class DiskSyncTest : private FailingDisk, public PersistenceFixture {
+protected:
+    using FailingDisk::syncs;
+};
+
+TEST_F(DiskSyncTest, CommitsWaitForNoDiskAndTheCloseLeavesTheFileWhole) {
+    restart();
+    // A new file waits once to take on the log, and nothing of its first set-up waits after that.
+    const int atStart = syncs();
+    EXPECT_LE(atStart, 3) << "a fresh data folder";
+    db().doInTransaction([] {
+        meters().addToCredits(-50);
+        meters().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, 50);
+    });
+    meters().addToMeter("chezzaro", MeterStore::METER_TOTAL_WIN, 20);
+    EXPECT_EQ(syncs(), atStart) << "commits";
+
+    db().close();
+    EXPECT_GT(syncs(), atStart);
+    EXPECT_THAT(documentNames(), ElementsAre("data.db"));
+    restart();
+    EXPECT_EQ(meters().getCredits(), 9'950);
+    EXPECT_EQ(meters().getMeter("chezzaro", MeterStore::METER_TOTAL_WIN), 20);
+}
+
+}  // namespace
+}  // namespace quenzy::test

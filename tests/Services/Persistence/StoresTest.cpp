@@ -162,7 +162,8 @@ TEST_F(LegacyImportTest, TakesOverTheOlderVersionsFilesOnce) {
     restart();
     EXPECT_EQ(meters().getCredits(), 5'000);
     EXPECT_FALSE(settings().getBoolean("sound", true));
-    EXPECT_THAT(documentNames(), ElementsAre("credits.ini", "data.db", "data.db-shm", "data.db-wal", "options.ini", "user.nfo"));
+    EXPECT_THAT(documentNames(), ElementsAre("credits.ini", "data.db", "data.db-shm", "data.db-wal",
+                                             "options.ini", "user.nfo"));
 }
 
 TEST_F(LegacyImportTest, ReadsTheBalanceOrFallsBack) {
