@@ -140,8 +140,10 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("resident_growth_mb", fmt::format("{:.1f}", autoplay.residentGrowth()),
          fmt::format("from {:.1f} MB after the first minute",
                      autoplay.resident.size() > 1 ? autoplay.resident[1] : 0));
-    fmt::print("\nThe same on a disk whose every sync takes 10 ms more ({} syncs, {} of them in a frame):\n",
-               slowDisk.syncs, slowDisk.frameSyncs);
+    fmt::print(
+        "\nThe same on a disk whose every sync takes 10 ms more ({} syncs, {} of them on the game's "
+        "thread):\n",
+        slowDisk.syncs, slowDisk.frameSyncs);
     line("slow_disk_simulation_speed", fmt::format("{:.0f}", slowDisk.autoplay.simulationSpeed),
          "game time per wall time");
     line("slow_disk_frame_p999_ms", fmt::format("{:.3f}", slowDisk.autoplay.frameP999),
