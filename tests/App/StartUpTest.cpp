@@ -153,6 +153,26 @@ TEST_P(CorruptDatabaseTest, StopsTheStartAndDeletesTheFileOnlyIfThePlayerSaysSo)
               GetParam() == "Delete and exit" ? "deleted" : "this is no database");
 }
 
+TEST_P(CorruptDatabaseTest, TakesTheLogAndTheJournalForPartsOfTheFile) {
+    const Documents laidOut{{"data.db", "this is no database"},
+                            {"data.db-wal", "what was committed last"},
+                            {"data.db-shm", "the log's index"},
+                            {"data.db-journal", "what a change replaced"}};
+    writeDocuments(laidOut);
+    start();
+    platform.advance(1s);
+    EXPECT_EQ(screensBuilt, 0);
+    EXPECT_EQ(alertTitle(), "Database corrupt");
+
+    GetParam().empty() ? platform.pressBack() : platform.answerAlert(GetParam());
+    EXPECT_TRUE(platform.hasQuit());
+    Documents left;
+    for (const std::string& name : documentNames()) {
+        left[name] = readDocument(name).value();
+    }
+    EXPECT_EQ(left, GetParam() == "Delete and exit" ? Documents() : laidOut);
+}
+
 INSTANTIATE_TEST_SUITE_P(, CorruptDatabaseTest,
                          Values("Delete and exit", "Keep corrupted file and exit", ""));
 

@@ -47,11 +47,62 @@ std::uintmax_t sizeOf(const Files& files, const FileRef& file) {
     return missing ? 0 : size;
 }
 
-/// Whether the file has lost everything. A first start that was cut short leaves a journal beside it,
-/// and what was committed since the last checkpoint, however young the file, waits in its log.
-bool isCutToNothing(const Files& files) {
-    return files.exists(databaseFile()) && sizeOf(files, databaseFile()) <= BLANK_FILE_BYTES &&
-           !files.exists(companionFile("-journal")) && sizeOf(files, companionFile("-wal")) == 0;
+/// Throws if the file has lost everything. A first start that was cut short leaves a journal beside it;
+/// a log beside an empty file holds what was committed to a file that is gone, and SQLite would drop it.
+void refuseIfCutToNothing(const Files& files) {
+    if (!files.exists(databaseFile()) || sizeOf(files, databaseFile()) > BLANK_FILE_BYTES) {
+        return;
+    }
+    if (sizeOf(files, companionFile("-wal")) > 0) {
+        throw DbError("The database file is empty, and its log is not");
+    }
+    if (!files.exists(companionFile("-journal"))) {
+        throw DbError("The database file is empty");
+    }
+}
+
+std::string integrityVerdictOf(sqlite3* db) {
+    std::string verdict;
+    const auto keepFirstColumn = [](void* kept, int, char** values, char**) {
+        *static_cast<std::string*>(kept) = values[0] != nullptr ? values[0] : "nothing";
+        return 0;
+    };
+    if (sqlite3_exec(db, "PRAGMA integrity_check(1)", keepFirstColumn, &verdict, nullptr) != SQLITE_OK) {
+        return fmt::format("SQL Error {}: {}", sqlite3_errcode(db), sqlite3_errmsg(db));
+    }
+    return verdict;
+}
+
+/// Checks the file together with the log that a stopped game left beside it, on copies of the two: a
+/// connection to the file itself carries the log into it, or drops it, as it closes, whatever it found.
+/// Nothing if no copy could be made.
+std::optional<std::string> checkCopiesWithLog(const Files& files) {
+    const std::filesystem::path copy = files.pathOf(FileRef{"data.db-check", Folder::Caches});
+    const std::array copies{copy, std::filesystem::path(copy) += "-wal",
+                            std::filesystem::path(copy) += "-shm"};
+    const auto removeCopies = [&] {
+        for (const std::filesystem::path& path : copies) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    };
+    removeCopies();
+    std::error_code error;
+    std::filesystem::copy_file(files.pathOf(databaseFile()), copies[0], error);
+    if (!error) {
+        std::filesystem::copy_file(files.pathOf(companionFile("-wal")), copies[1], error);
+    }
+    std::optional<std::string> verdict;
+    if (!error) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(copies[0].c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(opened, sqlite3_close);
+        if (code == SQLITE_OK) {
+            verdict = integrityVerdictOf(db.get());
+        }
+    }
+    removeCopies();
+    return verdict;
 }
 
 int onCommit(void* checkpointer) {
@@ -70,8 +121,11 @@ void GameDB::open() {
         return;
     }
     const Files& files = Files::getInstance();
-    if (isCutToNothing(files)) {
-        throw DbError("The database file is empty");
+    refuseIfCutToNothing(files);
+    if (files.exists(companionFile("-wal"))) {
+        if (const auto verdict = checkCopiesWithLog(files); verdict && verdict != "ok") {
+            throw DbError(fmt::format("The database file is damaged: {}", *verdict));
+        }
     }
     const bool isNew = !files.exists(databaseFile());
     connect();

@@ -177,3 +177,79 @@ TEST_F(GameDBTest, RefusesADamagedFileAndLeavesItAsItIs) {
 
 }  // namespace
 }  // namespace quenzy::test
+
+namespace quenzy::test {
+namespace {
+
+using namespace testing;
+
+/// The files that a game killed in play leaves: what it committed last is still in the log.
+class KilledGameTest : public PersistenceFixture {
+protected:
+    static constexpr Credits BALANCE = 4'321;
+
+    KilledGameTest() {
+        restart();
+        meters().setCredits(1);
+        services.emplace();
+        restart();
+        meters().setCredits(BALANCE);
+        for (const char* const name : {"data.db", "data.db-wal", "data.db-shm"}) {
+            left[name] = readDocument(name).value();
+        }
+        services.emplace();
+        db().wipeDB();
+    }
+
+    /// Every file beside the database, as it is now.
+    static Documents documents() {
+        Documents found;
+        for (const std::string& name : documentNames()) {
+            found[name] = readDocument(name).value_or("a folder");
+        }
+        return found;
+    }
+
+    Documents left;
+};
+
+TEST_F(KilledGameTest, TheNextStartFindsWhatWasCommittedLast) {
+    EXPECT_FALSE(left.at("data.db-wal").empty());
+    writeDocuments(left);
+    restart();
+    EXPECT_EQ(meters().getCredits(), BALANCE);
+    EXPECT_TRUE(meters().isAllMetersTrusted());
+}
+
+TEST_F(KilledGameTest, ADamagedFileIsRefusedWithItsLogAsTheyAre) {
+    const std::string& sound = left.at("data.db");
+    const std::string cases[] = {
+        "this is no database",
+        "",
+        sound.substr(0, 1),
+        std::string(sound).replace(sound.find("CREATE TABLE tbl_setting"), 6, "CRE@TE"),
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged.size());
+        Documents laidOut = left;
+        laidOut["data.db"] = damaged;
+        writeDocuments(laidOut);
+        EXPECT_THROW(restart(), DbError);
+        EXPECT_FALSE(db().isOpen());
+        EXPECT_TRUE(documents() == laidOut);
+        services.emplace();
+        db().wipeDB();
+    }
+}
+
+TEST_F(KilledGameTest, AFolderInPlaceOfTheFileIsRefusedAndLeftAlone) {
+    std::filesystem::create_directory(Files::getInstance().pathOf({"data.db", Folder::Documents}));
+    writeDocuments({{"data.db-wal", left.at("data.db-wal")}});
+    const Documents laidOut = documents();
+    EXPECT_THROW(restart(), DbError);
+    EXPECT_FALSE(db().isOpen());
+    EXPECT_TRUE(documents() == laidOut);
+}
+
+}  // namespace
+}  // namespace quenzy::test
