@@ -295,6 +295,27 @@ void GameDB::runTransaction(const std::function<void()>& work) {
     leaveTransaction();
 }
 
+void GameDB::doInTransaction(const std::function<void()>& work, Commit commit) {
+    if (commit == Commit::Relaxed) {
+        runTransaction(work);
+        return;
+    }
+    if (transactionLevels_ > 0) {
+        throw std::logic_error("Only an outermost transaction can wait for the disk");
+    }
+    // A commit to the log waits for the disk only at this level, which cannot change inside a transaction.
+    const std::string level = toText(selectUniqueResult("PRAGMA synchronous").value_or(DB_NULL));
+    executeStatement("PRAGMA synchronous=FULL");
+    const auto restoreLevel = [&] { executeStatement(fmt::format("PRAGMA synchronous={}", level).c_str()); };
+    try {
+        runTransaction(work);
+    } catch (...) {
+        restoreLevel();
+        throw;
+    }
+    restoreLevel();
+}
+
 void GameDB::enterTransaction() {
     if (transactionLevels_ == 0) {
         transactionRollbackOnly_ = false;

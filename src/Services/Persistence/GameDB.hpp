@@ -55,6 +55,12 @@ public:
         }
     }
 
+    enum class Commit { Relaxed, Durable };
+    /// As above; a durable commit also waits for the disk, for writes whose only other copy is deleted
+    /// once they are in. Only an outermost transaction can be durable.
+    void doInTransaction(const std::function<void()>& work, Commit commit);
+    static Commit durableIf(bool isDurable) { return isDurable ? Commit::Durable : Commit::Relaxed; }
+
     /// The keyed digest of `values`, as far as the first that is absent.
     std::string generateAntiTamperChecksum(const std::vector<std::optional<DbValue>>& values) const;
 

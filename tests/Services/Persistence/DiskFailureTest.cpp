@@ -129,7 +129,39 @@ namespace {
 class DiskSyncTest : private FailingDisk, public PersistenceFixture {
 protected:
     using FailingDisk::syncs;
+
+    /// The game stops as the power goes: what was synced is all that the next start finds.
+    void cutPower() {
+        const Image image = lastingImage();
+        services.emplace();
+        restore(image);
+    }
+
+    static std::string importedState() {
+        return select(
+                   "SELECT group_concat(game || '/' || meter || '=' || meter_value, ' ') FROM "
+                   "(SELECT * FROM tbl_meter WHERE (game, meter) != ('ALL_GAMES', 'GAME_OPENED') ORDER BY 1, "
+                   "2)") +
+               select(
+                   "SELECT group_concat(name || '=' || value, ' ') FROM (SELECT * FROM tbl_setting ORDER BY "
+                   "1)");
+    }
 };
+
+TEST_F(DiskSyncTest, APowerCutAfterTheFirstStartLosesNothingOfTheOlderVersion) {
+    writeDocuments(olderVersionFiles());
+    restart();
+    const std::string imported = importedState();
+    EXPECT_THAT(imported, HasSubstr("ALL_GAMES/CREDITS=5000"));
+    EXPECT_THAT(imported, HasSubstr("leaderboard_user_id=player-one"));
+    for (const auto& [name, content] : olderVersionFiles()) {
+        EXPECT_FALSE(readDocument(name)) << name;
+    }
+
+    cutPower();
+    restart();
+    EXPECT_EQ(importedState(), imported);
+}
 
 TEST_F(DiskSyncTest, CommitsWaitForNoDiskAndTheCloseLeavesTheFileWhole) {
     restart();
