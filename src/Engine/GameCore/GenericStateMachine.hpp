@@ -31,7 +31,11 @@ public:
 
     const std::shared_ptr<Group>& getDG() const { return pages_.getDG(); }
     Sequence slideOut() { return pages_.slideOut(); }
-    void saveCreditsToDisk() { gameUi().saveCreditsToDisk(); }
+    void saveCreditsToDisk() {
+        if (!hasFailed()) {
+            gameUi().saveCreditsToDisk();
+        }
+    }
 
     const TitleRules& rules() const { return rules_; }
     /// Of the latest spin.

@@ -18,6 +18,10 @@ namespace quenzy {
 ///
 /// The next state is entered before the steps run, so that a component which answers at once finds
 /// the state that expects its answer. A message for which the state has no row is ignored.
+///
+/// Steps that throw leave the machine in the state that the event found, and the machine takes no further
+/// event: what they had changed beside the database, which takes all of it back, is half an event. The
+/// app ends on such an error.
 class StateMachine {
 public:
     StateMachine(const StateMachine&) = delete;
@@ -25,6 +29,8 @@ public:
     virtual ~StateMachine() = default;
 
     State currentState() const { return currentState_; }
+    /// Whether steps threw: what the title holds is then not to be saved.
+    bool hasFailed() const { return hasFailed_; }
 
 protected:
     /// In place of a next state: the row leaves the state as it is, or to its steps.
@@ -91,10 +97,20 @@ private:
 
     template <typename Message>
     void handle(const Message& message) {
+        if (hasFailed_) {
+            return;
+        }
         for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
             if (row->state == currentState_ && row->trigger.isSetOffBy(message.id)) {
+                const State found = currentState_;
                 enter(row->next.value_or(currentState_));
-                runSteps([&] { row->steps(message); });
+                try {
+                    runSteps([&] { row->steps(message); });
+                } catch (...) {
+                    enter(found);
+                    hasFailed_ = true;
+                    throw;
+                }
                 return;
             }
         }
@@ -102,6 +118,7 @@ private:
 
     std::deque<Row> rows_;
     State currentState_ = State::INIT;
+    bool hasFailed_ = false;
     Scope scope_;
 };
 
