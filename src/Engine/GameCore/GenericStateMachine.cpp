@@ -171,6 +171,12 @@ void GenericStateMachine::offerChoices() {
     gameUi().showSelector();
 }
 
+/// What one event has the title write is one commit: a spin's bet with its meters, a collect's win with the
+/// balance, so that a stop between them cannot leave the statistics a bet off the balance.
+void GenericStateMachine::runSteps(const std::function<void()>& steps) {
+    GameDB::getInstance().doInTransaction(steps);
+}
+
 void GenericStateMachine::collectWin() {
     meters_.bookWin(win());
     gameUi().collectWin();
@@ -188,7 +194,8 @@ void GenericStateMachine::collectAndPrepareToSpinReels() {
 }
 
 void GenericStateMachine::collectOnExit() {
-    const Credits standing = standingWin();
+    // After a failed event nothing more is written: what the event found stays what was stored.
+    const Credits standing = hasFailed() ? 0 : standingWin();
     if (standing <= 0) {
         return;
     }

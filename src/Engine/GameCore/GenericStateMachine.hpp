@@ -31,7 +31,11 @@ public:
 
     const std::shared_ptr<Group>& getDG() const { return pages_.getDG(); }
     Sequence slideOut() { return pages_.slideOut(); }
-    void saveCreditsToDisk() { gameUi().saveCreditsToDisk(); }
+    void saveCreditsToDisk() {
+        if (!hasFailed()) {
+            gameUi().saveCreditsToDisk();
+        }
+    }
     /// Closing the window is how a player leaves. A win on the meter, in its presentation, at the choice
     /// or in the gamble, is collected then as COLLECT would: booked, and stored or handed to the feature
     /// games. Their animations are left undone.
@@ -128,6 +132,7 @@ protected:
     std::size_t entriesShown() const { return entriesShown_; }
 
 private:
+    void runSteps(const std::function<void()>& steps) override;
     void listen();
     void setWintableTextVisible(bool visible);
     void popUpQuitGame();

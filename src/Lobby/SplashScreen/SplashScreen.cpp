@@ -169,7 +169,7 @@ void SplashScreen::collect() {
     AudioManager::loadSound(gameCoreRes_.audioPathEffects.coins);
     AudioManager::play(gameCoreRes_.audioPathEffects.coins);
     if (!MemoryManager::isSimulator()) {
-        CollectData::sendUserData();
+        CollectData::sendUserData(scope_);
     }
 }
 
