@@ -8,6 +8,20 @@ usage_error() {
     exit 2
 }
 
+# answer_help <usage> <most arguments> "$@": prints the usage for -h or --help and stops, and refuses any
+# other flag and more arguments than the script takes. For the scripts whose arguments are plain values.
+answer_help() {
+    local usage=$1 most=$2 argument
+    shift 2
+    for argument; do
+        case $argument in
+            -h | --help) echo "$usage"; exit 0 ;;
+            -*) usage_error "unknown argument '$argument'" ;;
+        esac
+    done
+    (($# <= most)) || usage_error "unexpected argument '${*:most+1:1}'"
+}
+
 # The user who owns the checkout.
 checkout_owner() {
     stat -c %U .
