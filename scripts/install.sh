@@ -43,7 +43,7 @@ is_debian_12() {
 # Says in one line what is missing and what an administrator runs, rather than leaving it to sudo.
 cannot_install() {
     echo "$PROGRAM: missing Debian packages: $*. Installing them needs an administrator, who runs as root:" \
-        "apt-get install --no-install-recommends $*" >&2
+        "apt-get update && apt-get install --no-install-recommends $*" >&2
     exit 1
 }
 
@@ -83,5 +83,6 @@ install_data_packages() {
     cp media/package-lock.json "$stamp"
 }
 
+((EUID == 0)) || check_checkout_is_ours
 install_system_packages
 is_root_in_users_checkout || install_data_packages
