@@ -188,7 +188,7 @@ TEST_F(LegacyImportTest, AFileTooLargeToReadIsDamagedAndGoes) {
                                  std::uintmax_t{64} << 30);
     restart();
     EXPECT_EQ(meters().getCredits(), 10'000);
-    EXPECT_THAT(documentNames(), ElementsAre("data.db"));
+    EXPECT_THAT(documentNames(), ElementsAre("data.db", "data.db-shm", "data.db-wal"));
 }
 
 TEST_F(LegacyImportTest, ReportsDamagedFilesAndLeavesAStrangeOneAlone) {
