@@ -63,7 +63,7 @@ SplashScreen::SplashScreen()
 }
 
 void SplashScreen::fadeIn() {
-    view_->fadeIn().then([this] { view_->collectButton().startCountdown(); });
+    view_->fadeIn().then([this] { comeToRest(); });
 }
 
 // What the rest of the app tells the lobby
@@ -200,6 +200,8 @@ void SplashScreen::launch(std::string_view title) {
         Audio::getInstance().stopAll();
         gameDirector_.load(activeMachine, options_.getSettings(), gameCoreRes_, loadingText_);
     };
+    // Decoded while the lobby slides away and the texture memory drains, they hold none of it.
+    GameDirector::prefetch(std::string(title), gameCoreRes_);
     listeners_.cancelAll();
     loadingText_->setVisible(true);
     poll_.after(LAUNCH_DELAY,
@@ -215,6 +217,7 @@ void SplashScreen::setIdle() {
 }
 
 void SplashScreen::setActiveSplashScreen() {
+    LobbyView::prefetchPictures(gameCoreRes_);
     loadingText_->setVisible(true);
     loadingText_->toFront();
     gameDirector_.destroyMachine();
@@ -228,8 +231,13 @@ void SplashScreen::setVisible() {
     playAmbientSound();
     view_->slideIn().then([this] {
         startEffects();
-        view_->collectButton().startCountdown();
+        comeToRest();
     });
+}
+
+void SplashScreen::comeToRest() {
+    view_->collectButton().startCountdown();
+    Purchase::getInstance().prefetchPictures();
 }
 
 void SplashScreen::whenTexturesBelow(double megabytes, Millis period, std::function<void()> action) {
