@@ -100,11 +100,11 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, con
         "\"autoplay_frame_p999_ms\": {:.3f}, \"autoplay_frame_worst_ms\": {:.3f}, \"autoplay_spins\": {}, "
         "\"first_frame_ms\": {:.1f}, \"title_build_ms\": {:.1f}, \"idle_core_share\": {:.4f}, "
         "\"resident_above_bare_mb\": {:.1f}, \"resident_growth_mb\": {:.1f}, \"renderer\": \"{}\", "
-        "\"scenes\": {{{}}}}}\n",
+        "\"scenes\": {{{}}}, {}}}\n",
         window.frameRatio(), collector.slowest("pricing/"), autoplay.simulationSpeed,
         verifyMilliseconds(collector), autoplay.frameP999, autoplay.frameWorst, autoplay.spins,
         window.firstFrame, window.titleBuild, window.idleCoreShare, window.gameResident - window.bareResident,
-        autoplay.residentGrowth(), window.renderer, scenes);
+        autoplay.residentGrowth(), window.renderer, scenes, window.transitions.json());
 }
 
 void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const Collector& collector) {
@@ -126,6 +126,7 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("resident_above_bare_mb", fmt::format("{:.1f}", window.gameResident - window.bareResident),
          fmt::format("the game {:.1f} MB, the bare loop with the same pictures {:.1f} MB",
                      window.gameResident, window.bareResident));
+    window.transitions.printTable();
     fmt::print("\nIn {} minutes of autoplay on the headless back end ({} spins):\n",
                autoplay.gameTime.count(), autoplay.spins);
     line("simulation_speed", fmt::format("{:.0f}", autoplay.simulationSpeed), "game time per wall time");
