@@ -179,6 +179,25 @@ TEST_F(LaunchTest, ADeclinedDownloadLeadsBackAndCanBeAskedForAgain) {
     EXPECT_TRUE(lobbyAnswers());
 }
 
+TEST_F(LaunchTest, TitlesAndTheLobbyHaveTheirPicturesDecodedBeforeTheyShowThem) {
+    makeATrip();
+    // Tarnekh comes with the game, Chezzaro's files were downloaded.
+    for (const Vec2 tile : {FIRST_TILE, CHEZZARO_TILE}) {
+        // As after a big title, whose pictures have crowded all others out of the spare room.
+        Textures::getInstance().purge();
+        spotDecodesSinceLastAsked();
+        platform.tap(tile);
+        platform.advanceUntil([&] { return hasTitle(); });
+        platform.advance(2100ms);
+        EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty()) << "a title opening";
+
+        Textures::getInstance().purge();
+        leaveTitle();
+        waitForLobby();
+        EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty()) << "the lobby coming back";
+    }
+}
+
 TEST_F(LaunchTest, AHundredTripsLeaveNothingBehind) {
     makeATrip();
     const auto before = census();

@@ -135,6 +135,27 @@ TEST_P(TwinTest, CountsUpOneWinAtATimeToTheTopMultiplier) {
     EXPECT_EQ(screen.audio().timesPlayed(GetParam().stepSound), GetParam().stepPlays);
 }
 
+TEST_P(TwinTest, TheShowAndAHalfFindTheirPicturesDecodedBeforeTheyPlay) {
+    const auto decodedOnTheSpotDuring = [&](const std::function<void()>& play) {
+        const auto before = static_cast<std::ptrdiff_t>(screen.spotDecodes().size());
+        play();
+        const std::vector<std::string> all = screen.spotDecodes();
+        return std::vector(all.begin() + before, all.end());
+    };
+    EXPECT_THAT(decodedOnTheSpotDuring([&] {
+                    spinIntoBonus(7);
+                    game.playUntil(SHOW_CHOICES);
+                }),
+                testing::IsEmpty());
+    game.pressCollect();
+    game.playUntil(INIT);
+    EXPECT_THAT(decodedOnTheSpotDuring([&] {
+                    game.spin(oneHalf(SpecialAnimation::Right));
+                    game.playUntil(SHOW_CHOICES);
+                }),
+                testing::IsEmpty());
+}
+
 TEST_P(TwinTest, GamblesTheMultipliedWinAndEndsWithoutAnotherShow) {
     const Credits win = spinIntoBonus();
     game.playUntil(SHOW_CHOICES);

@@ -106,12 +106,12 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, con
         "\"resident_above_bare_mb\": {:.1f}, \"resident_growth_mb\": {:.1f}, \"renderer\": \"{}\", "
         "\"slow_disk_frame_p999_ms\": {:.3f}, \"slow_disk_frame_worst_ms\": {:.3f}, "
         "\"slow_disk_simulation_speed\": {:.0f}, \"slow_disk_syncs\": {}, \"slow_disk_frame_syncs\": {}, "
-        "\"scenes\": {{{}}}}}\n",
+        "\"scenes\": {{{}}}, {}}}\n",
         window.frameRatio(), collector.slowest("pricing/"), autoplay.simulationSpeed,
         verifyMilliseconds(collector), autoplay.frameP999, autoplay.frameWorst, autoplay.spins,
         window.firstFrame, window.titleBuild, window.idleCoreShare, window.gameResident - window.bareResident,
         autoplay.residentGrowth(), window.renderer, slowDisk.autoplay.frameP999, slowDisk.autoplay.frameWorst,
-        slowDisk.autoplay.simulationSpeed, slowDisk.syncs, slowDisk.frameSyncs, scenes);
+        slowDisk.autoplay.simulationSpeed, slowDisk.syncs, slowDisk.frameSyncs, scenes, window.transitions.json());
 }
 
 void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const SlowDiskFigures& slowDisk,
@@ -134,6 +134,7 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("resident_above_bare_mb", fmt::format("{:.1f}", window.gameResident - window.bareResident),
          fmt::format("the game {:.1f} MB, the bare loop with the same pictures {:.1f} MB",
                      window.gameResident, window.bareResident));
+    window.transitions.printTable();
     fmt::print("\nIn {} minutes of autoplay on the headless back end ({} spins):\n",
                autoplay.gameTime.count(), autoplay.spins);
     line("simulation_speed", fmt::format("{:.0f}", autoplay.simulationSpeed), "game time per wall time");

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/GameCore/GameUiMessage.hpp"
+#include "Engine/GameCore/TitleFiles.hpp"
 #include "Platform/Audio/Audio.hpp"
 #include "Platform/Core/Notices.hpp"
 #include "Platform/Ui/Dialogs.hpp"
@@ -15,6 +16,23 @@ namespace {
 constexpr int OK_BUTTON = 1;
 
 }  // namespace
+
+void GenericStateMachine::prefetchOpening(const SymbolSet& symbols, const GameCoreFiles& gameCoreRes) {
+    const TitleFiles files(symbols);
+    for (const SymbolEntry& symbol : symbols.symbols) {
+        files.prefetch(symbol.image);
+    }
+    files.prefetch(symbols.extMap);
+    files.prefetch(symbols.gameGraphics);
+    const auto& panel = gameCoreRes.ui;
+    for (const std::string& file :
+         {panel.buttonSpin, panel.buttonWin, panel.buttonBet, panel.buttonLinebet, panel.buttonCredit,
+          panel.coinmeter, panel.slider, panel.winlinemeter, panel.buttonDoubleUp, panel.buttonCollect,
+          panel.maskAutoPlay, panel.buttonGears, panel.rod, panel.buttonMaxBet, panel.autoplayPrompt,
+          panel.rankBadge, panel.bar, gameCoreRes.doubleUp.back}) {
+        Textures::getInstance().prefetch(file);
+    }
+}
 
 GenericStateMachine::GenericStateMachine(TitleSetup setup, const Rect& barGround)
     : options_(setup.options),

@@ -28,6 +28,9 @@ public:
     static constexpr Credits DOUBLE_UP_LIMIT = 100'000;
 
     static bool hasDoubleUpLimitExceeded(Credits amount) { return amount > DOUBLE_UP_LIMIT; }
+    /// Has the pictures that a title shows as it is built decoded in the background, so that the frame
+    /// that builds it need not wait for them.
+    static void prefetchOpening(const SymbolSet& symbols, const GameCoreFiles& gameCoreRes);
 
     const std::shared_ptr<Group>& getDG() const { return pages_.getDG(); }
     Sequence slideOut() { return pages_.slideOut(); }

@@ -16,6 +16,7 @@ void BothWaysTitle::checkForAdditionalAnimation() {
     const std::optional<AniMatrix>& cells = gameResult().aniMatrix;
     const SpecialAnimation half = cells ? cells->specialAnimation : SpecialAnimation::None;
     if (half != SpecialAnimation::None) {
+        bonusGame()->prefetchHalf(half);
         specialAnimationTimer_ =
             scope_.after(manner_.halfDelay, [this, half] { bonusGame()->animateHalf(half); });
     }

@@ -207,6 +207,14 @@ int Headless::pictureLoads() const {
     return graphics_->pictureLoads();
 }
 
+std::vector<std::string> Headless::spotDecodes() const {
+    std::vector<std::string> names;
+    for (const auto& file : graphics_->spotDecodes()) {
+        names.push_back(file.filename().string());
+    }
+    return names;
+}
+
 void Headless::touch(TouchPhase phase, int finger, Vec2 at) {
     Input::getInstance().sendTouch({phase, finger, at});
     checkForFailure();

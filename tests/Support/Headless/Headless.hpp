@@ -91,6 +91,8 @@ public:
     void screenshot(const std::filesystem::path& pngFile) const { render().save(pngFile); }
     /// How often a picture file has been read.
     int pictureLoads() const;
+    /// The names of the pictures that were decoded in the frame that asked for them, in that order.
+    std::vector<std::string> spotDecodes() const;
 
     HeadlessDevice& device() { return device_; }
     HeadlessAudio& audio() { return audio_; }

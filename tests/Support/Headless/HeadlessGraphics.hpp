@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "Platform/Sdl/SdlGraphics.hpp"
 #include "Support/Headless/Snapshot.hpp"
@@ -21,11 +22,14 @@ public:
     Snapshot render() const;
     /// How often a picture file has been read. A prefetched one counts when it is asked for ahead.
     int pictureLoads() const { return pictureLoads_; }
+    /// The pictures read on the spot, when they were asked for: those that nobody had asked for ahead.
+    const std::vector<std::filesystem::path>& spotDecodes() const { return spotDecodes_; }
 
 private:
     Size window_;
     int pictureLoads_ = 0;
     std::set<std::filesystem::path> prefetched_;
+    std::vector<std::filesystem::path> spotDecodes_;
 };
 
 }  // namespace quenzy::test
