@@ -71,7 +71,14 @@ Image blanket(unsigned seed) {
     }
     cloth.clip(Path::rounded(cloth.box().inset(2), RADIUS));
     cloth.paste(border(cloth.size(), RADIUS, 3.5));
-    write(cloth, "?", cloth.centre(), logo(58));
+    // The title's own face has spurs inside its strokes that read as a broken glyph at this size; the
+    // question stands in a rounder face on a glazed medallion instead.
+    const Image medallion =
+        plate({68, 68}, {.face = TURQUOISE_GLAZE, .rimWidth = 3.5, .radius = 34, .gloss = 0.35});
+    cloth.draw(medallion.shadowed({2, {0, 2}, EARTH.faded(0.6)}), cloth.centre());
+    Lettering question = logo(50);
+    question.font = Typeface::Titan;
+    write(cloth, "?", cloth.centre() + Point{0, 1}, question);
     return cloth.shadowed({3, {0, 3}, EARTH.faded(0.55)});
 }
 

@@ -111,10 +111,11 @@ Image gamePage(const Title& title) {
     mesas(page, 505);
     mountReels(page, title, {.body = ADOBE, .margin = 6, .rim = GOLD, .rimWidth = 4.5, .radius = 8});
     bunting(page, 0, 800, 8, 18);
-    // The panel's rank badge covers the top-left corner.
-    page.draw(motifFigure("maracas", 64).shadowed(), {160, 60}, {.rotation = -20});
-    page.draw(motifFigure("cactus", 76).shadowed(), {756, 66}, {.stretch = {-1, 1}});
-    page.draw(motifFigure("hot-pepper", 60).shadowed(), {628, 60}, {.rotation = 24});
+    // The panel's rank badge covers the top-left corner, and the feature banner everything above y 88,
+    // so the figures keep above that line.
+    page.draw(motifFigure("maracas", 60).shadowed(), {160, 50}, {.rotation = -20});
+    page.draw(motifFigure("cactus", 70).shadowed(), {754, 48}, {.stretch = {-1, 1}});
+    page.draw(motifFigure("hot-pepper", 56).shadowed(), {628, 50}, {.rotation = 24});
     write(page, "TAZZUKO", {400, 56}, logo(74).within(400));
     sparkle(page, {236, 30}, 12);
     sparkle(page, {560, 78}, 9);
