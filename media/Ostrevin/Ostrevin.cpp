@@ -244,15 +244,16 @@ Image banner() {
     return top;
 }
 
+/// The game centres it on (400, 300) and writes the total 13 below that, on the ink-blue well.
 Image totalWin() {
-    Image picture(500, 300);
-    picture.draw(plate({480, 280}, {.face = PARCHMENT, .rim = BRASS, .rimWidth = 6, .radius = 18}).shadowed(),
+    Image picture(600, 360);
+    picture.draw(plate({576, 336}, {.face = PARCHMENT, .rim = BRASS, .rimWidth = 7, .radius = 22}).shadowed(),
                  picture.centre());
-    rays(picture, {250, 150}, {Color{0xFFD060, 0.3}, 24, 240, 0, 0.5, Blend::Atop});
-    write(picture, "TOTAL WIN", {250, 60}, engraved(50, RED));
-    picture.draw(plate({300, 70}, {.face = INK_BLUE, .rim = BRASS, .rimWidth = 3, .radius = 20}), {250, 163});
-    for (const double x : {60, 440}) {
-        picture.draw(icon("gears", 80, BRASS).beveled(), {x, 240});
+    rays(picture, {300, 180}, {Color{0xFFD060, 0.3}, 24, 290, 0, 0.5, Blend::Atop});
+    write(picture, "TOTAL WIN", {300, 74}, engraved(60, RED));
+    picture.draw(plate({360, 84}, {.face = INK_BLUE, .rim = BRASS, .rimWidth = 3, .radius = 24}), {300, 193});
+    for (const double x : {72, 528}) {
+        picture.draw(icon("gears", 96, BRASS).beveled(), {x, 288});
     }
     return picture;
 }
@@ -290,7 +291,7 @@ void describe(Bakery& bakery) {
     title.picture("bonusGame.bonusFrame", cylinderFrame);
     title.overlay("featureGame.featureFrame", popup);
     title.picture("featureGame.featureBanner", banner);
-    title.picture("featureGame.totalWin", totalWin);
+    title.overlay("featureGame.totalWin", totalWin);
     orderVariants(title);
 }
 
