@@ -59,7 +59,9 @@ void requireWhole(const Image& image) {
     const int columns = image.columns();
     const int rows = image.rows();
     const auto requireClear = [&](int column, int row) {
-        if (pixels[static_cast<std::size_t>(row * columns + column)] >> 24 > MOST_ALPHA_AT_EDGE) {
+        const auto index = (static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)) +
+                           static_cast<std::size_t>(column);
+        if (pixels[index] >> 24 > MOST_ALPHA_AT_EDGE) {
             throw std::runtime_error(fmt::format("has art cut at its edge, at ({}, {})",
                                                  column / Image::DENSITY, row / Image::DENSITY));
         }
