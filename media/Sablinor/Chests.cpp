@@ -220,9 +220,11 @@ Image pickSign() {
 }
 
 /// The game writes the count under "Feature games" at (255, 45) and the win under "Feature win" at (550, 45).
-/// It reaches down over the logo, which the feature games have no need of.
+/// It reaches down over the logo and the reef, which the feature games have no need of, and lies on the
+/// game page's own water, so that its lower edge leaves no seam.
 Image featureBanner() {
-    Image banner(800, 116);
+    Image banner(STAGE.width, BANNER_BOTTOM);
+    banner.paste(water(STAGE));
     Image bar = plate({784, 110}, {.face = Paint::vertical({{0, 0x1AA0C8}, {0.45, 0x0A5E90}, {1, 0x04305C}}),
                                    .rim = BRASS,
                                    .rimWidth = 3.5,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "Platform/Scene/LineBreaks.hpp"
 #include "Platform/Scene/Textures.hpp"
@@ -143,6 +144,16 @@ float Text::fittingSize() const {
 }
 
 void Text::drawContent(DrawList& list, const DrawState& state) const {
+    if (style_.outline) {
+        // The letters drawn round a ring under the face: enough steps that no gap shows at the diagonals.
+        constexpr int STEPS = 16;
+        for (int step = 0; step < STEPS; ++step) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / STEPS;
+            const Vec2 offset{std::cos(angle) * style_.outline->width,
+                              std::sin(angle) * style_.outline->width};
+            drawLines(list, state, offset, style_.outline->color);
+        }
+    }
     if (style_.embossed) {
         drawLines(list, state, EMBOSS_OFFSET * -1, EMBOSS_LIGHT);
         drawLines(list, state, EMBOSS_OFFSET, EMBOSS_SHADOW);

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/Scene/Node.hpp"
 
 namespace quenzy {
 
 enum class Align { Left, Centre, Right };
+
+/// A dark edge round the letters, for a text that stands on a busy picture.
+struct TextOutline {
+    Color color = BLACK;
+    float width = 2;
+};
 
 struct TextStyle {
     Font font = Font::System;
@@ -14,6 +22,7 @@ struct TextStyle {
     std::optional<float> wrapWidth;
     Align align = Align::Left;
     bool embossed = false;
+    std::optional<TextOutline> outline;
 };
 
 /// One or more lines of UTF-8 text. When the text changes, its reference point stays where it is.
