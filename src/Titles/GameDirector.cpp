@@ -104,6 +104,10 @@ void GameDirector::loadTitle(std::string_view key, const OptionSettings& options
     verifyContent_(*rules.symbols);
 }
 
+void GameDirector::prefetch(const std::string& key, const GameCoreFiles& gameCoreRes) {
+    GenericStateMachine::prefetchOpening(*titleData(key).makeRules().symbols, gameCoreRes);
+}
+
 void GameDirector::awaitContent(const std::function<void()>& build) {
     pendingLoad_.cancelAll();
     pendingLoad_.listen<SetActiveSplashScreen>([this] { pendingLoad_.cancelAll(); });

@@ -52,6 +52,10 @@ public:
 
     /// Remembers the record that the lobby handed over last; the lobby gives it after each load.
     void setActiveMachineData(ActiveMachineData activeMachine) { activeMachine_ = std::move(activeMachine); }
+
+    /// Has the pictures that the title shows as it opens decoded ahead, those of its files that are in
+    /// place. Throws std::invalid_argument for an unknown key.
+    static void prefetch(const std::string& key, const GameCoreFiles& gameCoreRes);
     /// Slides the title out and then destroys it. Does nothing without one.
     void destroyMachine();
 

@@ -40,8 +40,11 @@ struct Transition {
 ///     on(INIT, Ui::exit, EXIT, [this] { popUpQuitGame(); });
 ///
 /// The next state is entered before the steps run, so that a component which answers at once finds
-/// the state that expects its answer. A message for which the state has no row is ignored. Steps that
-/// throw leave the machine in the state that the event found, and the error goes on.
+/// the state that expects its answer. A message for which the state has no row is ignored.
+///
+/// Steps that throw leave the machine in the state that the event found, and the machine takes no further
+/// event: what they had changed beside the database, which takes all of it back, is half an event. The
+/// app ends on such an error.
 class StateMachine {
 public:
     StateMachine(const StateMachine&) = delete;
@@ -51,6 +54,8 @@ public:
     State currentState() const { return currentState_; }
     /// In the order written; of the rows that fit an event the last one is taken.
     std::vector<Transition> transitions() const;
+    /// Whether steps threw: what the title holds is then not to be saved.
+    bool hasFailed() const { return hasFailed_; }
 
 protected:
     /// In place of a next state: the row leaves the state as it is, or to its steps.
@@ -84,6 +89,9 @@ protected:
     /// Takes the row that fits the message, if any.
     template <typename Message>
     void handle(const Message& message) {
+        if (hasFailed_) {
+            return;
+        }
         for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
             if ((*row)->head().state != currentState_ || (*row)->head().message != typeid(Message)) {
                 continue;
@@ -165,12 +173,14 @@ private:
             runSteps([&] { row.run(message); });
         } catch (...) {
             enter(found);
+            hasFailed_ = true;
             throw;
         }
     }
 
     std::vector<std::unique_ptr<Row>> rows_;
     State currentState_ = State::INIT;
+    bool hasFailed_ = false;
     Scope scope_;
 };
 

@@ -1,6 +1,7 @@
 #include "Titles/Common/FeatureTitle.hpp"
 
 #include "Engine/GameCore/FeatureGameMessage.hpp"
+#include "Engine/GameCore/TitleFiles.hpp"
 
 namespace quenzy {
 namespace {
@@ -8,14 +9,6 @@ namespace {
 using enum State;
 using Bonus = BonusGameMessage::Id;
 using Banner = FeatureGameMessage::Id;
-
-void prefetchPictures(const MediaGroup& media, Folder folder) {
-    for (const MediaEntry& entry : media.entries()) {
-        if (const std::string& name = entry.sprite ? entry.sprite->sprite.name : entry.image; !name.empty()) {
-            Textures::getInstance().prefetch({name, folder});
-        }
-    }
-}
 
 }  // namespace
 
@@ -26,8 +19,9 @@ FeatureTitle::FeatureTitle(TitleSetup setup, const Manner& manner)
     hear<BonusGameMessage>();
     hearThrough<quenzy::FeatureGameMessage>(
         [this](const quenzy::FeatureGameMessage& event) { FeatureGameMessage(event); });
-    prefetchPictures(symbols().bonusGame, folderOf(symbols()));
-    prefetchPictures(symbols().featureGame, folderOf(symbols()));
+    const TitleFiles files(symbols());
+    files.prefetch(symbols().bonusGame);
+    files.prefetch(symbols().featureGame);
 }
 
 void FeatureTitle::addBonusGameTransitions() {

@@ -18,6 +18,7 @@ public:
     /// Both must outlive it.
     QuimblyBonusGame(const SymbolSet& symbols, VerticalScroll& scrollView);
 
+    void prefetch() override;
     void start() override;
     void animate(int multiplier, Credits win) override { animateSealsKiss(multiplier, win); }
     void animateHalf(SpecialAnimation half) override {
@@ -27,6 +28,7 @@ public:
     void animateSealsKiss(int multiplier, Credits win);
     void animateSealLeft();
     void animateSealRight();
+    void prefetchHalf(SpecialAnimation half) override;
     void cancel() override { deleteBonusDG(); }
 
 private:
