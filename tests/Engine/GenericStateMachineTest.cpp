@@ -440,27 +440,40 @@ public:
         });
     }
 
+    /// Has the spin wait for the result server without asking it.
+    void holdSpin() { on(State::SPIN_PRESSED, GameUiMessage::Id::okCredits, State::SND_SERVER_RS); }
+
 private:
     void checkForAdditionalAnimation() override {}
     void cancelAdditionalAnimation() override {}
 };
 
-PlaytestOptions exposed(bool failingCheck = false) {
-    return {.standIn = [failingCheck](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
+PlaytestOptions exposed(void (ExposedFruit::*change)() = nullptr) {
+    return {.standIn = [change](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
         auto title = std::make_unique<ExposedFruit>(std::move(setup));
-        if (failingCheck) {
-            title->failCreditCheck();
+        if (change != nullptr) {
+            (title.get()->*change)();
         }
         return title;
     }};
 }
 
 TEST(GenericStateMachine, StepsThatFailLeaveTheStateAndTheDatabaseAsTheEventFoundThem) {
-    Playtest game("chezzaro", exposed(true));
+    Playtest game("chezzaro", exposed(&ExposedFruit::failCreditCheck));
     // The press goes to SPIN_PRESSED, and the check that it asks for answers inside it.
     EXPECT_THROW(GameUiMessage::dispatchMessage(GameUiMessage::Id::spin), std::runtime_error);
     EXPECT_EQ(game.state(), INIT);
     EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 0);
+}
+
+TEST(GenericStateMachine, AServerAnswerOfAnotherKindThanTheWaitingRowTakesIsIgnored) {
+    Playtest game("chezzaro", exposed(&ExposedFruit::holdSpin));
+    GameUiMessage::dispatchMessage(GameUiMessage::Id::spin);
+    ASSERT_EQ(game.state(), SND_SERVER_RS);
+    ServerMessage::dispatchMessage(ServerMessage::Id::rcvData, BonusResult{});
+    ServerMessage::dispatchMessage(ServerMessage::Id::rcvData, DoubleUpResult{});
+    EXPECT_EQ(game.state(), SND_SERVER_RS);
+    EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 0);
 }
 
 TEST(GenericStateMachine, AFeatureHookThatTheTitleDoesNotSupplyStopsWithItsName) {
