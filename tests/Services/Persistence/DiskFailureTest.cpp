@@ -130,6 +130,13 @@ class DiskSyncTest : private FailingDisk, public PersistenceFixture {
 protected:
     using FailingDisk::syncs;
 
+    /// Starts the game and spends 50, then waits for the checkpoints to carry that and start the log afresh.
+    bool commitUntilTheLogRestarts() {
+        restart();
+        meters().addToCredits(-50);
+        return awaitLogRestart();
+    }
+
     /// Waits, as long as a loaded machine may need, until a checkpoint after the syncs seen so far has
     /// carried the log into the file and then synced the log's new header.
     bool awaitLogRestart() {
@@ -223,9 +230,7 @@ TEST_F(DiskSyncTest, APowerCutAMomentAfterACommitLosesNothingOfIt) {
 }
 
 TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForNoDisk) {
-    restart();
-    meters().addToCredits(-50);
-    ASSERT_TRUE(awaitLogRestart());
+    ASSERT_TRUE(commitUntilTheLogRestarts());
     const int atRestart = syncs();
     meters().addToCredits(-50);
     meters().addToCredits(-50);
@@ -233,9 +238,7 @@ TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForN
 }
 
 TEST_F(DiskSyncTest, APowerCutJustAfterTheLogStartsAfreshLosesNothingThatWasCheckpointed) {
-    restart();
-    meters().addToCredits(-50);
-    ASSERT_TRUE(awaitLogRestart());
+    ASSERT_TRUE(commitUntilTheLogRestarts());
     const Image atRestart = lastingImage();
     // Appended to the new log, and not yet in the file.
     meters().addToCredits(-50);
