@@ -147,6 +147,7 @@ void GameDB::open() {
 
 void GameDB::close() {
     scope_.cancelAll();
+    logRestartHeldOff_ = {};
     checkpointer_.reset();
     statements_.reset();
     db_.reset();
@@ -166,6 +167,7 @@ void GameDB::wipeDB() const {
 }
 
 void GameDB::executeStatement(const Query& query) {
+    const auto heldOff = holdLogRestartOff();
     Statement statement(statements(), query);
     if (statement.step() != Statement::Step::Done) {
         statement.fail();
@@ -173,6 +175,7 @@ void GameDB::executeStatement(const Query& query) {
 }
 
 std::optional<DbValue> GameDB::selectUniqueResult(const Query& query) {
+    const auto heldOff = holdLogRestartOff();
     Statement statement(statements(), query);
     std::optional<DbValue> result;
     for (auto step = statement.step(); step != Statement::Step::Done; step = statement.step()) {
@@ -185,6 +188,7 @@ std::optional<DbValue> GameDB::selectUniqueResult(const Query& query) {
 }
 
 std::vector<DbRow> GameDB::selectRowsAsTable(const Query& query) {
+    const auto heldOff = holdLogRestartOff();
     Statement statement(statements(), query);
     std::vector<DbRow> rows;
     int busyCount = 0;
@@ -285,6 +289,13 @@ StatementCache& GameDB::statements() {
     return *statements_;
 }
 
+std::unique_lock<std::mutex> GameDB::holdLogRestartOff() {
+    if (!checkpointer_ || logRestartHeldOff_.owns_lock()) {
+        return {};
+    }
+    return checkpointer_->holdRestartOff();
+}
+
 void GameDB::runTransaction(const std::function<void()>& work) {
     enterTransaction();
     try {
@@ -321,7 +332,13 @@ void GameDB::doInTransaction(const std::function<void()>& work, Commit commit) {
 void GameDB::enterTransaction() {
     if (transactionLevels_ == 0) {
         transactionRollbackOnly_ = false;
-        executeStatement("BEGIN TRANSACTION");
+        logRestartHeldOff_ = holdLogRestartOff();
+        try {
+            executeStatement("BEGIN TRANSACTION");
+        } catch (...) {
+            logRestartHeldOff_ = {};
+            throw;
+        }
     }
     ++transactionLevels_;
 }
@@ -330,6 +347,16 @@ void GameDB::leaveTransaction() {
     if (--transactionLevels_ > 0) {
         return;
     }
+    try {
+        endTransaction();
+    } catch (...) {
+        logRestartHeldOff_ = {};
+        throw;
+    }
+    logRestartHeldOff_ = {};
+}
+
+void GameDB::endTransaction() {
     if (!transactionRollbackOnly_) {
         commit();
         return;

@@ -77,10 +77,13 @@ private:
     void upgradeSchema();
     std::int64_t schemaVersion();
     StatementCache& statements();
+    /// Keeps the checkpoints from restarting the log for as long as it lives, unless a transaction does.
+    std::unique_lock<std::mutex> holdLogRestartOff();
 
     void runTransaction(const std::function<void()>& work);
     void enterTransaction();
     void leaveTransaction();
+    void endTransaction();
     void commit();
     void rollBack();
     bool isInTransaction() const;
@@ -90,6 +93,8 @@ private:
     std::optional<StatementCache> statements_;
     /// After the connection, so that it stops first.
     std::optional<LogCheckpointer> checkpointer_;
+    /// Held across the outermost transaction.
+    std::unique_lock<std::mutex> logRestartHeldOff_;
     int transactionLevels_ = 0;
     bool transactionRollbackOnly_ = false;
     /// Hears the player act, which holds the checkpoints off.

@@ -1,6 +1,7 @@
 #include "Services/Persistence/LogCheckpointer.hpp"
 
 #include <memory>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -78,9 +79,9 @@ bool LogCheckpointer::checkpoint() {
     const int code = sqlite3_open_v2(database_.c_str(), &opened, SQLITE_OPEN_READWRITE, fileSystem_.c_str());
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(opened, sqlite3_close);
     // A connection learns that the file keeps a log only once it has read from it; until then a checkpoint
-    // finds nothing to do.
-    if (code != SQLITE_OK ||
-        sqlite3_exec(db.get(), "PRAGMA user_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // finds nothing to do. As for the game's, a commit here waits for the disk only for a new log's header.
+    if (code != SQLITE_OK || sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL; PRAGMA user_version", nullptr,
+                                          nullptr, nullptr) != SQLITE_OK) {
         return true;
     }
     {
@@ -92,11 +93,56 @@ bool LogCheckpointer::checkpoint() {
         running_ = db.get();
     }
     // Passive: it takes no lock that the game's commits would wait for.
+    int logFrames = 0;
+    int carriedFrames = 0;
     const int result =
-        sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &carriedFrames);
+    const bool isLogCarried = result == SQLITE_OK && logFrames > 0 && carriedFrames == logFrames;
+    const bool isDone = result != SQLITE_INTERRUPT && (!isLogCarried || restartLog(db.get()));
     const std::scoped_lock lock(mutex_);
     running_ = nullptr;
-    return result != SQLITE_INTERRUPT || isStopping_;
+    return isDone || isStopping_;
+}
+
+/// A write restarts a log that is all in the file, and syncs the new header before it writes after it, so
+/// that a power cut cannot leave old frames to pass for new ones. Setting the schema version to what it
+/// is writes a page and changes nothing.
+bool LogCheckpointer::restartLog(sqlite3* db) {
+    const std::unique_lock gate(restartGate_, std::try_to_lock);
+    // The game is in a transaction, and its commit restarts the log itself.
+    if (!gate.owns_lock()) {
+        return true;
+    }
+    if (!isPlayerQuiet()) {
+        return false;
+    }
+    std::string version;
+    const auto keepVersion = [](void* kept, int, char** values, char**) {
+        *static_cast<std::string*>(kept) = values[0] != nullptr ? values[0] : "0";
+        return 0;
+    };
+    int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_exec(db, "PRAGMA user_version", keepVersion, &version, nullptr);
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite3_exec(db, ("PRAGMA user_version=" + version + "; COMMIT").c_str(), nullptr, nullptr,
+                              nullptr);
+    }
+    if (sqlite3_get_autocommit(db) == 0) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    // Busy: something outside the game writes, and restarts the log as it does.
+    return result != SQLITE_INTERRUPT;
+}
+
+std::unique_lock<std::mutex> LogCheckpointer::holdRestartOff() {
+    return std::unique_lock(restartGate_);
+}
+
+bool LogCheckpointer::isPlayerQuiet() const {
+    const std::scoped_lock lock(mutex_);
+    return !isStopping_ && Clock::now() >= actedAt_ + timing_.quiet;
 }
 
 }  // namespace quenzy

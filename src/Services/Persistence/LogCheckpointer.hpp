@@ -14,7 +14,9 @@ namespace quenzy {
 /// its own, so that no frame waits for the disk. A commit only writes the log; this is what makes it
 /// last through a power cut, a moment after it. It keeps out of the way of a player who is acting: it
 /// starts only once the player has let the game be for a while, and gives up between two pages when the
-/// player acts again, to try later.
+/// player acts again, to try later. Once the whole log is in the file it starts the log afresh with a
+/// write of its own, which waits here for the disk to hold the log's new header: left to the game, that
+/// wait would fall in the frame of its next commit.
 class LogCheckpointer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,6 +38,9 @@ public:
     void request();
     /// The player acts now: no checkpoint runs until the player has been quiet again for a while.
     void holdOff();
+    /// Held by the game across each of its statements and transactions, so that none of them meets the
+    /// write that starts the log afresh: the game waits for that write instead, which is rare and short.
+    [[nodiscard]] std::unique_lock<std::mutex> holdRestartOff();
 
 private:
     void run();
@@ -44,11 +49,16 @@ private:
     Clock::time_point dueTime() const;
     /// Answers whether the log is in the file, as far as no reader held it back.
     bool checkpoint();
+    /// Answers false if the player acted before it was done, which leaves it to be tried again.
+    bool restartLog(sqlite3* db);
+    bool isPlayerQuiet() const;
 
     std::filesystem::path database_;
     std::string fileSystem_;
     Timing timing_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    /// Taken before `mutex_` wherever both are held.
+    std::mutex restartGate_;
     std::condition_variable wake_;
     bool isRequested_ = false;
     bool isStopping_ = false;

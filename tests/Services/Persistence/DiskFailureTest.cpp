@@ -130,9 +130,39 @@ class DiskSyncTest : private FailingDisk, public PersistenceFixture {
 protected:
     using FailingDisk::syncs;
 
+    /// Starts the game and spends 50, then waits for the checkpoints to carry that and start the log afresh.
+    bool commitUntilTheLogRestarts() {
+        restart();
+        meters().addToCredits(-50);
+        return awaitLogRestart();
+    }
+
+    /// Waits, as long as a loaded machine may need, until a checkpoint after the syncs seen so far has
+    /// carried the log into the file and then synced the log's new header.
+    bool awaitLogRestart() {
+        const std::size_t seen = syncedElsewhere().size();
+        for (int wait = 0; wait < 500; ++wait) {
+            const std::vector<std::string> synced = syncedElsewhere();
+            const auto file = std::find_if(synced.begin() + static_cast<std::ptrdiff_t>(seen), synced.end(),
+                                           [](const std::string& path) { return path.ends_with("data.db"); });
+            if (file != synced.end() && std::any_of(file, synced.end(), [](const std::string& path) {
+                    return path.ends_with("data.db-wal");
+                })) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    using FailingDisk::Image;
+    using FailingDisk::lastingImage;
+
     /// The game stops as the power goes: what was synced is all that the next start finds.
-    void cutPower() {
-        const Image image = lastingImage();
+    void cutPower() { cutPowerTo(lastingImage()); }
+
+    /// As if the power had gone when the disk held `image`.
+    void cutPowerTo(const Image& image) {
         services.emplace();
         restore(image);
     }
@@ -197,13 +227,28 @@ TEST_F(DiskSyncTest, APowerCutAMomentAfterACommitLosesNothingOfIt) {
     cutPower();
     restart();
     EXPECT_EQ(meters().getCredits(), 9'950);
+}
 
-    // The checkpoint has emptied the log, and the commit that starts it anew waits for its header once.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    const int atCheckpoint = syncs();
+TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForNoDisk) {
+    ASSERT_TRUE(commitUntilTheLogRestarts());
+    const int atRestart = syncs();
     meters().addToCredits(-50);
     meters().addToCredits(-50);
-    EXPECT_LE(syncs(), atCheckpoint + 1);
+    EXPECT_EQ(syncs(), atRestart);
+}
+
+TEST_F(DiskSyncTest, APowerCutJustAfterTheLogStartsAfreshLosesNothingThatWasCheckpointed) {
+    ASSERT_TRUE(commitUntilTheLogRestarts());
+    const Image atRestart = lastingImage();
+    // Appended to the new log, and not yet in the file.
+    meters().addToCredits(-50);
+    const Image afterCommit = lastingImage();
+    for (const Image& image : {atRestart, afterCommit}) {
+        cutPowerTo(image);
+        restart();
+        EXPECT_THAT(meters().getCredits(), AnyOf(9'950, 9'900));
+        EXPECT_TRUE(meters().isAllMetersTrusted());
+    }
 }
 
 }  // namespace

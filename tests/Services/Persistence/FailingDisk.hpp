@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -16,7 +17,8 @@ namespace quenzy::test {
 
 /// Stands between SQLite and the real files while it lives, and makes a chosen write, sync, truncation
 /// or deletion fail, and counts the syncs. It must outlive the connections opened meanwhile. Only the
-/// thread that made it is struck and counted: the database's checkpoints run on another at their own time.
+/// thread that made it is struck and counted: the database's checkpoints run on another at their own time,
+/// and their syncs are listed apart.
 /// It also keeps what a power cut would leave of each file: its content at its last sync.
 class FailingDisk : public Singleton<FailingDisk> {
 public:
@@ -52,6 +54,12 @@ public:
 
     /// The syncs so far, as far as the disk would wait for them.
     int syncs() const { return syncs_; }
+
+    /// The files synced on other threads, in the order of their syncs.
+    std::vector<std::string> syncedElsewhere() {
+        const std::scoped_lock lock(mutex_);
+        return syncedElsewhere_;
+    }
 
     /// What a power cut at this moment would leave of the files that SQLite has opened.
     Image lastingImage() {
@@ -134,6 +142,9 @@ private:
         const std::scoped_lock lock(disk.mutex_);
         if (const auto path = disk.pathOf_.find(file); result == SQLITE_OK && path != disk.pathOf_.end()) {
             disk.lasting_[path->second] = contentOf(path->second);
+            if (!disk.isMakersThread()) {
+                disk.syncedElsewhere_.push_back(path->second);
+            }
         }
         return result;
     }
@@ -165,6 +176,7 @@ private:
     std::map<const sqlite3_io_methods*, Methods> methods_;
     std::map<const sqlite3_file*, std::string> pathOf_;
     Image lasting_;
+    std::vector<std::string> syncedElsewhere_;
     int syncs_ = 0;
     bool isArmed_ = false;
     int stepsLeft_ = 0;
