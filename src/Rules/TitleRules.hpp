@@ -10,8 +10,8 @@ namespace quenzy {
 
 /// How a title is bet on.
 struct Betting {
-    int winlines = 25;    ///< The most lines that can be played, and the lines at the start.
-    Credits linebet = 1;  ///< At the start.
+    int winlines = 25;   ///< The most lines that can be played, and the lines at the start.
+    Credits linebet{1};  ///< At the start.
     bool oneStakeForAllLines = false;
 
     [[nodiscard]] Credits totalBet(int lines, Credits bet) const {

@@ -69,8 +69,8 @@ TEST_F(LaunchTest, DownloadsATitleAndComesBackWithWhatHasChanged) {
     platform.suspend();
     platform.resume();
     EXPECT_FALSE(platform.audio().isPlaying("Audio_background"));
-    Vouchers::bookVoucher(500, 0);
-    dispatch(VoucherRedeemed{"code", 500, 0});
+    Vouchers::bookVoucher(Credits{500}, Credits{0});
+    dispatch(VoucherRedeemed{"code", Credits{500}, Credits{0}});
 
     leaveTitle();
     platform.advance(1500ms);
@@ -103,7 +103,7 @@ TEST_F(LaunchTest, ThePollPassesAtItsFirstTickAfterTheLobbyHasGone) {
     leaveTitle();
     waitForLobby();
     platform.tap(COLLECT);
-    platform.advanceUntil([&] { return showsBalance(11'000); });
+    platform.advanceUntil([&] { return showsBalance(Credits{11'000}); });
     ParticleSystem::getInstance().start(EffectName::Rain);
     expectPromptLaunch();
 }
@@ -133,7 +133,7 @@ TEST_F(LaunchTest, ALeavingLobbyIsDeafAndOneThatIsArrivingIsNot) {
     platform.tap(COLLECT);
     EXPECT_FALSE(lobbyAnswers());
     platform.advanceUntil([&] { return hasTitle(); });
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
     EXPECT_EQ(meters().getMeter("tarnekh", "GAME_OPENED").value_or(0), 0);
 
     platform.advance(2100ms);
@@ -184,7 +184,7 @@ TEST_F(LaunchTest, AHundredTripsLeaveNothingBehind) {
         makeATrip();
     }
     EXPECT_EQ(census(), before);
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
 }
 
 }  // namespace

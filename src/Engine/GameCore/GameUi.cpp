@@ -11,7 +11,7 @@ constexpr MeterPlace LINE_BET{
     .name = "buttonLineBetText", .centreX = 325, .top = 562, .size = 25, .maxWidth = 60};
 
 constexpr int FIRST_LINES = 25;
-constexpr int FIRST_LINE_BET = 1;
+constexpr Credits FIRST_LINE_BET{1};
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace quenzy {
 
 void GameUiMessage::dispatchMessage(Id id, int winline, Credits linebet) {
-    const bool hasBet = winline > 0 && linebet > 0;
+    const bool hasBet = winline > 0 && linebet > Credits::zero();
     if (id == Id::betChanged && !hasBet) {
         throw std::invalid_argument("message data missing on betChanged?");
     }

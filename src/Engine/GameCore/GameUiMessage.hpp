@@ -33,11 +33,11 @@ struct GameUiMessage {
     };
 
     /// Throws std::invalid_argument when an id that carries the bet comes without it.
-    static void dispatchMessage(Id id, int winline = 0, Credits linebet = 0);
+    static void dispatchMessage(Id id, int winline = 0, Credits linebet = Credits::zero());
 
     Id id;
-    int winline = 0;      ///< The number of lines chosen.
-    Credits linebet = 0;  ///< The credits chosen for each.
+    int winline = 0;  ///< The number of lines chosen.
+    Credits linebet;  ///< The credits chosen for each.
 };
 
 }  // namespace quenzy

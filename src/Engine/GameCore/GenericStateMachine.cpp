@@ -189,7 +189,7 @@ void GenericStateMachine::collectAndPrepareToSpinReels() {
 
 void GenericStateMachine::collectOnExit() {
     const Credits standing = standingWin();
-    if (standing <= 0) {
+    if (standing <= Credits::zero()) {
         return;
     }
     GameDB::getInstance().doInTransaction([&] {
@@ -230,7 +230,7 @@ Credits GenericStateMachine::standingWin() {
             return standing;
         }
         case WIN_DU: return 2 * win();  // the card is turning, and the doubled win is not on the meter yet
-        default: return 0;
+        default: return Credits::zero();
     }
 }
 
@@ -244,7 +244,7 @@ void GenericStateMachine::openDoubleUp() {
 }
 
 void GenericStateMachine::turnCard(const DoubleUpResult& card) {
-    if (card.doubleUpWin > 0) {
+    if (card.doubleUpWin > Credits::zero()) {
         enter(State::WIN_DU);
         doubleUp_.showWinCard();
     } else {
@@ -260,7 +260,7 @@ void GenericStateMachine::showGambleWin(Credits win) {
 
 /// The statistics count the smaller half, which stays at stake, and not the one that is taken.
 void GenericStateMachine::bookHalfLeft() {
-    if (const Credits left = win() / 2; left > 0) {
+    if (const Credits left = win() / 2; left > Credits::zero()) {
         meters_.bookWin(left);
     }
 }

@@ -25,7 +25,7 @@ namespace quenzy {
 class GenericStateMachine : public StateMachine {
 public:
     /// A win above this is not gambled.
-    static constexpr Credits DOUBLE_UP_LIMIT = 100'000;
+    static constexpr Credits DOUBLE_UP_LIMIT{100'000};
 
     static bool hasDoubleUpLimitExceeded(Credits amount) { return amount > DOUBLE_UP_LIMIT; }
 

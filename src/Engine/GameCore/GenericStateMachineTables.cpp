@@ -178,7 +178,7 @@ void GenericStateMachine::addGambleEndTransitions() {
     });
     on(LOOSE_DU, Gamble::cardTurned, DOUBLE_UP_CLOSE, [this] {
         doubleUp().close();
-        showGambleWin(0);
+        showGambleWin(Credits::zero());
     });
     on(DOUBLE_UP_CLOSE, Gamble::doubleUpClosed, INIT, [this] { gameUi().dimButtons(DIM::NOTHING); });
 }
@@ -276,7 +276,8 @@ void GenericStateMachine::addFeatureGambleTransitions() {
     };
     on(DOUBLE_UP_OPEN, inFeature(Gamble::takeHalf), TAKE_HALF, [this] {
         bookHalfLeft();
-        featureGame()->takeFeatureWin(gameUi().takeHalfFg(soundOf(CashOut::Audible)).value_or(0));
+        featureGame()->takeFeatureWin(
+            gameUi().takeHalfFg(soundOf(CashOut::Audible)).value_or(Credits::zero()));
     });
     on(DOUBLE_UP_OPEN, inFeature(Gamble::takeAll), DOUBLE_UP_CLOSE, [this] {
         meters_.bookWin(takeFeatureWin(CashOut::Audible));

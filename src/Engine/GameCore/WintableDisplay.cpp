@@ -68,7 +68,7 @@ void WintableDisplay::updateBet(int lines, Credits lineBet) {
 void WintableDisplay::setFeatureMulti(int multiplier) {
     for (const auto& [row, text] : texts_) {
         const Credits stake = row->scatter ? lineBet_ * lines_ : lineBet_;
-        text->setText(std::to_string(row->betMulti * stake * multiplier));
+        text->setText(fmt::format("{}", stake * row->betMulti * multiplier));
     }
 }
 

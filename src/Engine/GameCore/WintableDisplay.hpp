@@ -4,6 +4,7 @@
 #include "Platform/Scene/Group.hpp"
 #include "Platform/Scene/Owned.hpp"
 #include "Platform/Scene/Text.hpp"
+#include "Rules/Credits.hpp"
 #include "Rules/WintableDefinition.hpp"
 
 namespace quenzy {
@@ -44,7 +45,7 @@ private:
     TitleFiles files_;
     bool onIPhone_;
     int lines_ = 1;
-    Credits lineBet_ = 1;
+    Credits lineBet_{1};
     Owned<Group> markers_;
     Owned<Group> values_;
     std::vector<Value> texts_;

@@ -17,10 +17,12 @@ struct PurchaseMessage {
         purchaseClosed,
     };
 
-    static void dispatchMessage(Id id, Credits credits = 0) { dispatch(PurchaseMessage{id, credits}); }
+    static void dispatchMessage(Id id, Credits credits = Credits::zero()) {
+        dispatch(PurchaseMessage{id, credits});
+    }
 
     Id id;
-    Credits credits = 0;
+    Credits credits;
 };
 
 }  // namespace quenzy

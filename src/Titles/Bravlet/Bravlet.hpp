@@ -9,7 +9,7 @@ namespace quenzy {
 /// The classic slot: three reels, and five lines that are all played for one stake.
 class Bravlet final : public GenericStateMachine {
 public:
-    static constexpr Credits MAX_BET = 1000;
+    static constexpr Credits MAX_BET{1000};
 
     explicit Bravlet(TitleSetup setup);
 

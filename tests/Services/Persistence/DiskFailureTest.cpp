@@ -70,7 +70,7 @@ protected:
                 });
             } catch (const DbError&) {
             }
-            meters().addToCredits(100);
+            meters().addToCredits(Credits{100});
         });
     }
 };
@@ -109,9 +109,9 @@ TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
         wasStruck = outcome.wasStruck;
 
         restart();
-        const Credits bought = 100 * std::stoi(select("SELECT count(*) FROM tbl_purchase"));
-        EXPECT_EQ(meters().getMeter("ALL_GAMES", "TOTAL_IN"), bought);
-        EXPECT_EQ(meters().getCredits(), 10'000 + bought);
+        const Credits bought = Credits{100} * std::stoi(select("SELECT count(*) FROM tbl_purchase"));
+        EXPECT_EQ(meters().getCreditMeter("ALL_GAMES", "TOTAL_IN"), bought);
+        EXPECT_EQ(meters().getCredits(), Credits{10'000} + bought);
         EXPECT_EQ(PurchaseStore::getInstance().isKnownOrderId(orderId), !outcome.hasThrown);
         EXPECT_TRUE(meters().isAllMetersTrusted());
     }

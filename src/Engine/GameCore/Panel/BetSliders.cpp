@@ -62,9 +62,9 @@ BetSliders::BetSliders(Group& parent, const GameCoreFiles& files, Animator& anim
     wire(lineBet_, &BetSliders::onLineBetMoved);
 }
 
-void BetSliders::set(int lines, int lineBet) {
+void BetSliders::set(int lines, Credits lineBet) {
     lines_.set(lines);
-    lineBet_.set(lineBet);
+    lineBet_.set(static_cast<int>(lineBet.count()));
     onChange_();
     report(GameUiMessage::Id::betChanged);
 }
@@ -111,7 +111,7 @@ void BetSliders::onLinesMoved() {
 }
 
 void BetSliders::onLineBetMoved() {
-    if (lineBet() % 2 == 0) {
+    if (lineBet_.value() % 2 == 0) {
         AudioManager::play(files_.audioPathGameUi.linebet);
     }
 }

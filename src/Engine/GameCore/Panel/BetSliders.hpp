@@ -19,9 +19,9 @@ public:
                std::function<void()> onChange);
 
     int lines() const { return lines_.value(); }
-    int lineBet() const { return lineBet_.value(); }
+    Credits lineBet() const { return Credits{lineBet_.value()}; }
     /// Answers `betChanged`.
-    void set(int lines, int lineBet);
+    void set(int lines, Credits lineBet);
 
     void open();
     void close();
