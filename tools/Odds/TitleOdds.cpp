@@ -75,7 +75,7 @@ private:
         return rules_.evaluationLogic->getGameResult(lines(), Credits{1}, finals);
     }
     [[nodiscard]] double perStake(double credits) const {
-        return credits / static_cast<double>(rules_.betting.totalBet(lines(), Credits{1}).count());
+        return credits / static_cast<double>(rules_.betting.totalBet({lines(), Credits{1}}).count());
     }
 
     const TitleRules& rules_;

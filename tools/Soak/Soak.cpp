@@ -755,7 +755,7 @@ void Soak::onSpin(const GameResult& result) {
         find(fmt::format("{}: the spin was priced {}, but its stops pay {}", priced.key, result.totalWin(),
                          win));
     }
-    ledger_->bet(betting.totalBet(lines, linebet));
+    ledger_->bet(betting.totalBet({lines, linebet}));
     ledger_->win(win);
     if (options_.plant == Fault::LostCredit) {
         MeterStore::getInstance().addToCredits(Credits{-1});

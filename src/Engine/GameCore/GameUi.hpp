@@ -13,8 +13,9 @@ public:
 
     int currentWinline() const { return sliders_.lines(); }
     Credits currentLineBet() const { return sliders_.lineBet(); }
+    Bet currentBet() const { return sliders_.bet(); }
     /// Without motion or sound. Answers `betChanged`.
-    void setSliders(int lines, Credits lineBet) { sliders_.set(lines, lineBet); }
+    void setSliders(Bet bet) { sliders_.set(bet); }
 
     void openBet() override { sliders_.open(); }
     void closeBet() override { sliders_.close(); }

@@ -26,7 +26,7 @@ GenericStateMachine::GenericStateMachine(TitleSetup setup, const Rect& barGround
              {.numberOfScatter = rules_.numberOfScatter, .isRLGame = rules_.paysBothWays}),
       doubleUp_(gameCoreRes_, options_),
       wintable_(backgroundDG(), symbols(), *rules_.wintableDefinition) {
-    wintable_.updateBet(winline_, linebet_);
+    wintable_.updateBet(bet_);
     wintable_.setInvisible();
     addTransitions();
     listen();
@@ -123,10 +123,9 @@ Trigger::Condition GenericStateMachine::doublesOverLimit() {
 
 // The bet, the spin and the presentation of its wins.
 
-void GenericStateMachine::updateBet(int winline, Credits linebet) {
-    winline_ = winline;
-    linebet_ = linebet;
-    wintable_.updateBet(winline_, linebet_);
+void GenericStateMachine::updateBet(Bet bet) {
+    bet_ = bet;
+    wintable_.updateBet(bet_);
 }
 
 void GenericStateMachine::prepareSpinReels() {

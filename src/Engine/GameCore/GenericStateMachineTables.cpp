@@ -48,15 +48,15 @@ void GenericStateMachine::addBetTransitions() {
     });
     on(TOGGLE_BET_PRESSED, Ui::betOpen, TOGGLE_BET_OPEN);
     on(TOGGLE_BET_OPEN, Ui::betChanged, STAYS,
-       [this](const GameUiMessage& bet) { wintable().updateBet(bet.winline, bet.linebet); });
+       [this](const GameUiMessage& chosen) { wintable().updateBet(chosen.bet); });
     on(TOGGLE_BET_OPEN, Ui::bet, TOGGLE_BET_CLOSE, [this] { gameUi().closeBet(); });
     on(TOGGLE_BET_OPEN, Ui::spin, CLOSE_BET_SPIN, [this] { gameUi().closeBet(); });
-    on(TOGGLE_BET_CLOSE, Ui::betClosed, INIT, [this](const GameUiMessage& bet) {
+    on(TOGGLE_BET_CLOSE, Ui::betClosed, INIT, [this](const GameUiMessage& chosen) {
         gameUi().dimButtons(DIM::NOTHING);
-        updateBet(bet.winline, bet.linebet);
+        updateBet(chosen.bet);
     });
-    on(CLOSE_BET_SPIN, Ui::betClosed, SPIN_PRESSED, [this](const GameUiMessage& bet) {
-        updateBet(bet.winline, bet.linebet);
+    on(CLOSE_BET_SPIN, Ui::betClosed, SPIN_PRESSED, [this](const GameUiMessage& chosen) {
+        updateBet(chosen.bet);
         gameUi().checkCredits();
     });
 }
@@ -77,7 +77,7 @@ void GenericStateMachine::addSpinTransitions() {
     on(SPIN_PRESSED, Ui::winCollected, STAYS, [this] { gameUi().checkCredits(); });
     on(SPIN_PRESSED, Ui::okCredits, SND_SERVER_RS, [this] {
         gameUi().dimButtons(DIM::SPIN);
-        serverConnector().sndRegularSpin(winline_, linebet_);
+        serverConnector().sndRegularSpin(bet_);
     });
     on(SND_SERVER_RS, rcvData, SPIN_REELS_RS, [this](const ServerMessage& answer) {
         setGameResult(std::get<GameResult>(answer.message));

@@ -22,7 +22,7 @@ private:
     void addLightTransitions();
     void addCollectTransitions();
 
-    void setStake(Credits stake) { updateBet(winline(), stake); }
+    void setStake(Credits stake) { updateBet({.winline = bet().winline, .linebet = stake}); }
     void collectLines();
     void collectAndRest();
     void spinOnByItself();

@@ -162,8 +162,8 @@ TEST_F(GameUiTest, DraggingThroughAllLinesSoundsEveryFifthAndSetsTheBet) {
 
     panel->closeBet();
     platform.advance(800ms);
-    EXPECT_EQ(heard.back().winline, 1);
-    EXPECT_EQ(heard.back().linebet, Credits{4});
+    EXPECT_EQ(heard.back().bet.winline, 1);
+    EXPECT_EQ(heard.back().bet.linebet, Credits{4});
     EXPECT_EQ(reports(), (Ids{Id::betChanged, Id::betChanged, Id::betClosed}));
 }
 
@@ -199,7 +199,7 @@ TEST_F(GameUiTest, LinesAreMarkedAndAScatterIsNot) {
 TEST_F(GameUiTest, AnUncollectedWinCountsTowardsTheBet) {
     for (const auto& [credits, answer] : {std::pair{90, Id::okCredits}, {89, Id::noCredits}}) {
         buildWith(Credits{credits});
-        panel->setSliders(25, Credits{4});
+        panel->setSliders({25, Credits{4}});
         panel->addCredits(Credits{10});
         panel->checkCredits();
         EXPECT_EQ(reports(), (Ids{Id::betChanged, answer}));

@@ -62,9 +62,9 @@ BetSliders::BetSliders(Group& parent, const GameCoreFiles& files, Animator& anim
     wire(lineBet_, &BetSliders::onLineBetMoved);
 }
 
-void BetSliders::set(int lines, Credits lineBet) {
-    lines_.set(lines);
-    lineBet_.set(static_cast<int>(lineBet.count()));
+void BetSliders::set(Bet bet) {
+    lines_.set(bet.winline);
+    lineBet_.set(static_cast<int>(bet.linebet.count()));
     onChange_();
     report(GameUiMessage::Id::betChanged);
 }
@@ -130,7 +130,7 @@ void BetSliders::setSlidersShown(bool shown) {
 }
 
 void BetSliders::report(GameUiMessage::Id id) const {
-    GameUiMessage::dispatchMessage(id, lines(), lineBet());
+    GameUiMessage::dispatchMessage(id, bet());
 }
 
 }  // namespace quenzy

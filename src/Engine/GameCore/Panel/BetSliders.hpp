@@ -20,8 +20,9 @@ public:
 
     int lines() const { return lines_.value(); }
     Credits lineBet() const { return Credits{lineBet_.value()}; }
+    Bet bet() const { return {lines(), lineBet()}; }
     /// Answers `betChanged`.
-    void set(int lines, Credits lineBet);
+    void set(Bet bet);
 
     void open();
     void close();
