@@ -62,7 +62,7 @@ public:
     friend constexpr std::int64_t operator/(Credits a, Credits b) { return a.count_ / b.count_; }
 
     friend constexpr bool operator==(Credits, Credits) = default;
-    friend constexpr std::strong_ordering operator<=>(Credits, Credits) = default;
+    friend constexpr std::strong_ordering operator<=>(Credits a, Credits b) { return a.count_ <=> b.count_; }
 
 private:
     std::int64_t count_ = 0;

@@ -108,7 +108,7 @@ TEST_F(CreditsTest, CreditsThatArriveDuringACountAreNotLost) {
     meters().addToCredits(Credits{5200});
     PurchaseMessage::dispatchMessage(PurchaseMessage::Id::latePurchase, Credits{5200});
     platform.advance(500ms);
-    Vouchers::bookVoucher(Credits{77}, Credits{0});
+    Vouchers::bookVoucher({.credits = Credits{77}, .collectBonus = Credits{0}});
     dispatch(VoucherRedeemed{"code", Credits{77}, Credits{0}});
     meters().addToCredits(Credits{20'000});
     PurchaseMessage::dispatchMessage(PurchaseMessage::Id::purchaseValid, Credits{20'000});

@@ -69,7 +69,7 @@ TEST_F(LaunchTest, DownloadsATitleAndComesBackWithWhatHasChanged) {
     platform.suspend();
     platform.resume();
     EXPECT_FALSE(platform.audio().isPlaying("Audio_background"));
-    Vouchers::bookVoucher(Credits{500}, Credits{0});
+    Vouchers::bookVoucher({.credits = Credits{500}, .collectBonus = Credits{0}});
     dispatch(VoucherRedeemed{"code", Credits{500}, Credits{0}});
 
     leaveTitle();

@@ -62,11 +62,12 @@ void Vouchers::redeem(const std::string& code, OnOutcome onOutcome) {
     Dialogs::getInstance().setActivityIndicator(true, Dialogs::Wait::leftWithBack);
 }
 
-Vouchers::Booking Vouchers::bookVoucher(Credits credits, Credits collectBonus) {
+Vouchers::Booking Vouchers::bookVoucher(Grant grant) {
     return GameDB::getInstance().doInTransaction([&] {
         MeterStore& meters = MeterStore::getInstance();
-        const Credits booked = std::min(credits, MAX_METER_CREDITS - meters.getCredits());
-        return Booking{booked, meters.addToCredits(booked), meters.setSafeCollectFreeCredits(collectBonus)};
+        const Credits booked = std::min(grant.credits, MAX_METER_CREDITS - meters.getCredits());
+        return Booking{booked, meters.addToCredits(booked),
+                       meters.setSafeCollectFreeCredits(grant.collectBonus)};
     });
 }
 
@@ -78,7 +79,8 @@ void Vouchers::takeReply(const HttpReply& reply, const std::string& code, const 
         onOutcome({false, "Unknown response from the server, please contact the support team."});
     } else if (isAccepted(answer)) {
         VoucherRedeemed voucher{code, grantIn(answer, "credits"), grantIn(answer, "collect_bonus")};
-        const Booking booking = bookVoucher(voucher.voucherCredits, voucher.voucherCollectBonus);
+        const Booking booking =
+            bookVoucher({.credits = voucher.voucherCredits, .collectBonus = voucher.voucherCollectBonus});
         voucher.voucherCredits = booking.credits;
         onOutcome({true, describe(voucher, booking)});
         dispatch(voucher);

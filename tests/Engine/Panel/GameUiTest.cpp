@@ -340,7 +340,7 @@ TEST_F(GameUiTest, CountUpsBetsAndVouchersThatOverlapAllReachTheMeter) {
     EXPECT_NEAR(static_cast<double>(panel->shownCredits().count()), 3600, 40);
     panel->deductCredits();
     buy(PurchaseMessage::Id::purchaseValid, Credits{17'500});
-    Vouchers::bookVoucher(Credits{300}, Credits{0});
+    Vouchers::bookVoucher({.credits = Credits{300}, .collectBonus = Credits{0}});
     dispatch(VoucherRedeemed{"CODE", Credits{300}, Credits{0}});
     platform.advance(3s);
     EXPECT_EQ(stored(), Credits{1000 + 5200 - 25 + 17'500 + 300});
