@@ -9,7 +9,7 @@ usage() {
     cat <<'EOF_USAGE'
 Usage: ./run.sh [--data-dir DIR] [--config FILE] [--server HOST[:PORT]] [--size WxH] [--simulator]
 Installs what building and playing Orvalt Quenzy need, builds it, and starts the game with these flags.
-The first run needs the network (Debian's and npm's packages), about 1 GB of disk and a few minutes.
+The first run needs the network (Debian's and npm's packages), about 2 GB of disk and some minutes.
 
   --data-dir DIR        keep the saves and caches in DIR instead of the usual folders
   --config FILE         read the settings from FILE

@@ -31,7 +31,6 @@ if is_root_in_users_checkout; then
     as_owner scripts/build.sh "$@"
     exit
 fi
-check_build_folder_is_ours
 
 # configure <preset> <folder>: once, and again when the tests are asked of a build made without them.
 configure() {

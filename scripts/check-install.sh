@@ -2,10 +2,14 @@
 # Installs a build into a folder of its own, checks the desktop entry, the icons and the metadata as the
 # desktop's own tools do, and plays the installed game in a virtual display, away from the build tree:
 # the lobby comes up, and Chezzaro downloads from the installed stand-in server and opens.
-# Usage: scripts/check-install.sh [build folder, by default build]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$here/build}" && pwd)
+# shellcheck source=scripts/common.sh
+source "$here/scripts/common.sh"
+answer_help "Usage: scripts/check-install.sh [build folder, by default build]
+Installs a build into a folder of its own, validates its desktop entry, icons and metadata, and plays the
+installed game in a virtual display: the lobby comes up, and Chezzaro downloads and opens." 1 "$@"
+build=$(cd "${1:-$here/build}" 2>/dev/null && pwd) || usage_error "no build folder ${1:-$here/build}"
 # shellcheck source=scripts/real-window.sh
 source "$here/scripts/real-window.sh"
 

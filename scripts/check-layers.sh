@@ -2,6 +2,12 @@
 # Fails if an include points up the layers, or if anything but the back end knows of SDL.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
+
+answer_help "Usage: scripts/check-layers.sh
+Fails, naming the lines, if an include points up the layers of src/ or if anything but the SDL back end
+knows of SDL. The layers are described in docs/architecture.md." 0 "$@"
 
 status=0
 

@@ -1,6 +1,8 @@
 # What the project's commands share; sourced from the folder of the checkout.
 
-PROGRAM=$(basename "$0")
+# The command that the user typed names every message, also those of the scripts that it runs.
+PROGRAM=${QUENZY_COMMAND:-$(basename "$0")}
+export QUENZY_COMMAND=$PROGRAM
 
 # A command line that the script cannot use: one line naming the mistake, and status 2.
 usage_error() {
@@ -8,33 +10,52 @@ usage_error() {
     exit 2
 }
 
-# The user who owns the checkout.
-checkout_owner() {
-    stat -c %U .
+# answer_help <usage> <most arguments> "$@": prints the usage for -h or --help and stops, and refuses any
+# other flag and more arguments than the script takes. For the scripts whose arguments are plain values.
+answer_help() {
+    local usage=$1 most=$2 argument
+    shift 2
+    for argument; do
+        case $argument in
+            -h | --help) echo "$usage"; exit 0 ;;
+            -*) usage_error "unknown argument '$argument'" ;;
+        esac
+    done
+    (($# <= most)) || usage_error "unexpected argument '${*:most+1:1}'"
 }
 
 # A root shell in a user's checkout (sudo ./run.sh): root installs the packages, and the user builds
 # and plays, so that nothing in the checkout or in the user's data comes to belong to root.
 is_root_in_users_checkout() {
-    ((EUID == 0)) && [[ $(checkout_owner) != root ]]
+    ((EUID == 0)) && (($(stat -c %u .) != 0))
 }
 
-# Runs a command as the owner of the checkout, in the owner's home.
+# Runs a command as the owner of the checkout, in the owner's home, and with the owner's session folder,
+# where the sound server and the desktop's bus listen: sudo passes neither on, and without them the game
+# would play silent.
 as_owner() {
-    local owner home
-    owner=$(checkout_owner)
-    home=$(getent passwd "$owner" | cut -d: -f6)
-    runuser -u "$owner" -- env HOME="$home" USER="$owner" LOGNAME="$owner" "$@"
+    local owner account home session=()
+    owner=$(stat -c %u .)
+    account=$(getent passwd "$owner") || {
+        echo "$PROGRAM: this folder belongs to user id $owner, who has no account here. Give it to the" \
+            "player who builds and plays, as root: chown -R <user>: $PWD" >&2
+        exit 1
+    }
+    home=$(cut -d: -f6 <<<"$account")
+    [[ -d /run/user/$owner ]] && session=(XDG_RUNTIME_DIR="/run/user/$owner")
+    runuser -u "${account%%:*}" -- env HOME="$home" USER="${account%%:*}" LOGNAME="${account%%:*}" \
+        "${session[@]}" "$@"
 }
 
-# A build folder left by another user (an earlier build as root) cannot be written to: say how to mend it.
-check_build_folder_is_ours() {
-    local entry
-    for entry in build build/.ninja_log build/CMakeCache.txt; do
-        if [[ -e $entry && ! -w $entry ]]; then
-            echo "$PROGRAM: $entry belongs to $(stat -c %U "$entry"), not to you (an earlier build as root?)." \
-                "Remove the build folder with: sudo rm -rf $PWD/build" >&2
-            exit 1
-        fi
-    done
+# What another user left in the checkout (a build as root) stops a build half-way, and npm and ninja say
+# so in words of their own: name it at once, and how to give it back.
+check_checkout_is_ours() {
+    local foreign
+    # A root install (sudo cmake --install) leaves only its list of files, which no build reads.
+    foreign=$(find . -path ./.git -prune -o ! -name 'install_manifest*.txt' ! -user "$EUID" -print -quit)
+    [[ -z $foreign ]] && return 0
+    local what="${foreign#./} belongs to $(stat -c %U "$foreign"), not to you (an earlier build as root?)"
+    [[ $foreign == . ]] && what="this folder belongs to $(stat -c %U .), not to you"
+    echo "$PROGRAM: $what. Give it to yourself, as root: chown -R $(id -un): $PWD" >&2
+    exit 1
 }

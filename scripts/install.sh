@@ -43,15 +43,21 @@ is_debian_12() {
 # Says in one line what is missing and what an administrator runs, rather than leaving it to sudo.
 cannot_install() {
     echo "$PROGRAM: missing Debian packages: $*. Installing them needs an administrator, who runs as root:" \
-        "apt-get install --no-install-recommends $*" >&2
+        "apt-get update && apt-get install --no-install-recommends $*" >&2
     exit 1
 }
 
-# sudo, where it can be had without asking, or by asking a user who may use it at a terminal.
+# Rights once had, apt-get can still fail (no network, a broken source): its own messages say why.
+apt_failed() {
+    echo "$PROGRAM: apt-get could not install $*: see its messages above." >&2
+    exit 1
+}
+
+# sudo, where it can be had without asking, or by asking a user who may use it at a terminal, once.
 can_use_sudo() {
     command -v sudo >/dev/null || return 1
     sudo -n true 2>/dev/null && return 0
-    [[ -t 0 ]] && id -nG | grep -Eqw 'sudo|admin|wheel'
+    [[ -t 0 ]] && id -nG | grep -Eqw 'sudo|admin|wheel' && sudo -v
 }
 
 install_system_packages() {
@@ -70,9 +76,9 @@ install_system_packages() {
         as_root=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq || cannot_install "${missing[@]}"
+    "${as_root[@]}" apt-get update -qq || apt_failed "${missing[@]}"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" || cannot_install "${missing[@]}"
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" || apt_failed "${missing[@]}"
 }
 
 # The data packages belong to whoever owns the checkout, so they are left to that user.
@@ -83,5 +89,6 @@ install_data_packages() {
     cp media/package-lock.json "$stamp"
 }
 
+((EUID == 0)) || check_checkout_is_ours
 install_system_packages
 is_root_in_users_checkout || install_data_packages

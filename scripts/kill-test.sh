@@ -2,9 +2,16 @@
 # Kills the real game at random moments of play and of purchase, over and over on one data folder, and
 # after each kill checks what the next start finds: a sound database, trusted meters, every order that
 # the store took credited exactly once, and a balance that adds up. Not for CI: it takes a while.
-# Usage: scripts/kill-test.sh [rounds, by default 200] [seed]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/common.sh
+source "$here/scripts/common.sh"
+answer_help "Usage: scripts/kill-test.sh [rounds, by default 200] [seed, by default 1]
+Kills the real game at random moments of play and of purchase, over and over on one data folder, and
+after each kill checks the database, the meters, the store's orders and the balance. Takes a while." 2 "$@"
+for number in "$@"; do
+    [[ $number =~ ^[0-9]+$ ]] || usage_error "'$number' is not a whole number"
+done
 rounds=${1:-200}
 RANDOM=${2:-1}
 # shellcheck source=scripts/real-window.sh

@@ -8,7 +8,8 @@ An end is where the mix falls to digital silence (every sample within 2 of zero 
 least 20 ms of sound. For each it prints the level of its last 5 ms, its peak there, the largest step
 from one sample to the next there (a cut mid-wave shows as a step of hundreds), and the level of the six
 blocks of 1024 samples before it, the mixer's own chunk. The reel stops are found by correlating the
-mix with the first 30 ms of the stop sound.
+mix with the first 30 ms of the stop sound. After each mark named "pick" it prints the level of the mix
+in blocks of 100 ms for 3.5 s, which shows music that fades down under another sound and comes back.
 """
 import array
 import math
@@ -82,6 +83,13 @@ def stops(recording, stop_sound, samples):
             yield i / FIND_RATE, score, dbfs(max(abs(x) for x in part)), dbfs(rms(samples, start, start + int(50 * MILLI)))
 
 
+def trace(samples, at):
+    block = int(100 * MILLI)
+    start = int(at * 44100)
+    levels = (dbfs(rms(samples, start + k * block, start + (k + 1) * block)) for k in range(35))
+    return " ".join(f"{level:.0f}" for level in levels)
+
+
 def main():
     folder, stop_sound = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     for recording in sorted(folder.glob("*.wav")):
@@ -89,8 +97,12 @@ def main():
             samples = array.array("h", sound.readframes(sound.getnframes()))
         marks = recording.with_suffix(".marks")
         print(f"== {recording.stem}")
-        if marks.exists():
-            print("   marks: " + "; ".join(line.strip() for line in marks.read_text().splitlines()))
+        lines = marks.read_text().splitlines() if marks.exists() else []
+        if lines:
+            print("   marks: " + "; ".join(line.strip() for line in lines))
+        for at, name in (line.split(" ", 1) for line in lines):
+            if name == "pick":
+                print(f"   after {name} at {float(at):7.3f} s, dBFS per 100 ms: {trace(samples, float(at))}")
         for end in ends(samples):
             blocks = " ".join(f"{level:6.1f}" for level in end["blocks"])
             print(f"   end {end['at']:7.3f} s: last 5 ms {end['last5']:6.1f} dBFS, peak {end['peak5']:6.1f} dBFS, "

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Plays the real game in a virtual display, from a fresh data folder, as a player would: collects the
 # free credits, downloads Chezzaro, spins once, leaves the title, closes the game, and then checks the
-# database that it left. Usage: scripts/play-real.sh [folder of the programs, by default build/bin]
+# database that it left.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bin=$(cd "${1:-$here/build/bin}" && pwd)
+# shellcheck source=scripts/common.sh
+source "$here/scripts/common.sh"
+answer_help "Usage: scripts/play-real.sh [folder of the programs, by default build/bin]
+Plays the real game in a virtual display from a fresh data folder: collects the free credits, downloads
+Chezzaro, spins once, leaves, closes the game, and checks the database that it left." 1 "$@"
+bin=$(cd "${1:-$here/build/bin}" 2>/dev/null && pwd) || usage_error "no folder ${1:-$here/build/bin}"
 # shellcheck source=scripts/real-window.sh
 source "$here/scripts/real-window.sh"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records what the real game plays, through SDL's disk audio driver in a virtual display, as a player
-# meets it: Chezzaro's win animation cut short by a tap, a spin cut short by a quick stop, and Sablinor's
-# chest pick, which fades its music out. Writes <folder>/<scene>.wav, 44.1 kHz 16-bit stereo, the format
+# meets it: Chezzaro's win animation cut short by a tap, a spin cut short by a quick stop, Sablinor's
+# chest pick, which fades its music out, and two picks in Tazzuko's mouse pick, which fade its music down
+# and back. Writes <folder>/<scene>.wav, 44.1 kHz 16-bit stereo, the format
 # in which the game opens its audio device.
 # Usage: scripts/record-mix.sh <folder> [folder of the programs, by default build/bin]
 set -euo pipefail
@@ -16,6 +17,7 @@ REELS="400 300"
 CHEZZARO_WIN=6,15,2,9,12
 CHEZZARO_PLAIN=1,2,3,4,5
 SABLINOR_BONUS=27,20,19,1,20
+TAZZUKO_BONUS=14,18,17,14,20
 
 work=$(mktemp -d)
 trap 'stopGame; stopDisplay; rm -rf "$work"' EXIT
@@ -80,4 +82,21 @@ mark pick
 tapStage "680 320"
 sleep 4
 finish sablinor
-echo "recorded: $out/chezzaro.wav, $out/sablinor.wav"
+
+record tazzuko tazzuko --stops "$TAZZUKO_BONUS"
+mark spin
+tapStage "$SPIN_BUTTON"
+# The choice waits until the cheese's win animation has run.
+sleep 10
+mark collect
+tapStage "$TITLE_COLLECT_BUTTON"
+sleep 5
+# The mouse runs for 1.85 s; the cells take the next pick 1.4 s after the fruit is found.
+mark pick
+tapStage "257 305"
+sleep 3.3
+mark pick
+tapStage "545 305"
+sleep 4
+finish tazzuko
+echo "recorded: $out/chezzaro.wav, $out/sablinor.wav, $out/tazzuko.wav"

@@ -3,6 +3,16 @@
 # Prints only the findings, and fails if there is any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
+
+answer_help "Usage: scripts/tidy.sh
+Runs clang-tidy with the checks of .clang-tidy over every source of the game, the server and the tools,
+as CI does. Prints only the findings, and fails if there is any." 0 "$@"
+if is_root_in_users_checkout; then
+    as_owner scripts/tidy.sh
+    exit
+fi
 
 # Configuring alone writes the compile commands; nothing needs to be built first.
 [[ -f build/compile_commands.json ]] || cmake --preset release >/dev/null

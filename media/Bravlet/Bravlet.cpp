@@ -16,7 +16,6 @@ using namespace chromework;
 
 constexpr Paint DRUM = Paint::horizontal({{0, 0x060A12}, {0.5, 0x1C2838}, {1, 0x060A12}});
 constexpr Plate PANEL{.face = BLACK_GLASS, .rim = POLISHED, .rimWidth = 4, .radius = 8, .gloss = 0.06};
-constexpr Color BEAM = 0xFF1E46;
 constexpr Lettering LEGEND{
     .font = Typeface::Oxanium, .size = 18, .face = 0xE8FFF4, .shadow = Shadow{1, {0, 1}}, .tracking = 2};
 
@@ -223,10 +222,10 @@ Image rulesPage(const Title& title) {
          .words = "Three equal symbols on a line win. The wins of all lines are added up.",
          .picture = title.art("seven").figure},
         {.heading = "ONE STAKE",
-         .words = "Your stake plays all five lines. BET raises it step by step; MAX BET sets it to 1000.",
+         .words = "Your stake plays all five lines. BET raises it step by step; MAX BET sets it to 1,000.",
          .picture = title.art("bell").figure},
         {.heading = "TOP PRIZE",
-         .words = "Three stars pay 200 times your stake. A win above 100000 is collected at once.",
+         .words = "Three stars pay 200 times your stake. A win above 100,000 is collected at once.",
          .picture = title.art("star").figure},
         doubleUpRule(),
     };
@@ -262,10 +261,11 @@ void describe(Bakery& bakery) {
     tile::describe(
         bakery, "bravlet", GameCoreFiles().splashScreen.splashBravlet, [=] { return lobbyTile(title); },
         POLISHED);
-    title.picture("winline1", [] { return lines::beam(610, BEAM); });
-    title.picture("winline2", [] { return lines::beam(706, BEAM); });
+    // Each beam runs from where the reels begin to under the lamp on the right.
+    title.picture("winline1", [] { return lines::beam(660); });
+    title.picture("winline2", [] { return lines::beam(760); });
     for (int line = 1; const BravletLinePlace& place : BRAVLET_LINE_PLACES) {
-        title.picture(place.badge, [line = line++] { return lines::lamp(line, true); });
+        title.picture(place.badge, [line = line++] { return lines::badge(line); });
     }
     for (const WintableStyle::MarkerBox& place : title.rules().wintableDefinition->style().markerBoxes) {
         title.picture(place.key, [=] { return marker(place); });

@@ -7,7 +7,9 @@ namespace quenzy::baker::lines {
 
 Color colorOf(int line);
 Image lamp(int line, bool lit);
-Image beam(double length, Color color);
+/// A lit lamp as the game lays it at either end of a line that has won.
+Image badge(int line);
+Image beam(double length);
 
 /// Draws the dark lamps, on which the game lays the lit ones.
 void drawLamps(Image& page);

@@ -201,12 +201,33 @@ Image cylinderFrame() {
     return frame;
 }
 
+/// A sheet unrolled between two rods with brass finials. The game writes the "10" in red on its middle,
+/// centred 10 below the picture's centre, and shows it after the cylinder has gone, so the scroll says it
+/// all by itself: YOU WIN, the number, FEATURE GAMES.
 Image popup() {
-    Image scroll(420, 240);
-    scroll.draw(icon("scroll-unfurled", 300, PARCHMENT).outlined(2, 0x6A4410).shadowed(), scroll.centre());
-    write(scroll, "FEATURE GAMES", {210, 62}, engraved(26, RED));
-    write(scroll, "with the symbol above", {210, 190}, caption(15, INK, 0xFFF4D8));
-    return scroll;
+    constexpr Box SHEET{52, 20, 296, 180};
+    constexpr Paint ROD =
+        Paint::horizontal({{0, 0x7A5420}, {0.35, 0xFCF2D8}, {0.7, 0xD9BC84}, {1, 0x5A3A10}});
+    Image scroll(400, 220);
+    scroll.fill(Path::rounded(SHEET, 3), PARCHMENT);
+    scroll.paste(clouds(scroll.size(), {60, 40}, {0x8A5A24, 0.12}, 11), {}, Blend::Atop);
+    scroll.draw(border(SHEET.inset(30, 5).size(), 2, 2, BRASS), SHEET.centre());
+    scroll.stroke(Path::rounded(SHEET, 3), INK, 2);
+    for (const double x : {36.0, 364.0}) {
+        const Box rod{x - 18, 14, 36, 192};
+        scroll.fill(Path::rounded(rod, 10), ROD);
+        scroll.stroke(Path::rounded(rod, 10), INK, 2);
+        for (const double y : {10.0, 210.0}) {
+            scroll.draw(
+                plate({44, 14}, {.face = BRASS, .rim = INK, .rimWidth = 1.5, .radius = 7, .gloss = 0.4}),
+                {x, y});
+        }
+    }
+    Image picture(420, 240);
+    picture.draw(scroll.shadowed({3, {0, 3}, {0x2A1406, 0.6}}), picture.centre());
+    write(picture, "YOU WIN", {210, 70}, engraved(26, RED).within(250));
+    write(picture, "FEATURE GAMES", {210, 184}, engraved(26, RED).within(250));
+    return picture;
 }
 
 /// The game writes the count at (150, 80) and the win at (650, 80), and puts the symbol in the middle.
@@ -223,15 +244,16 @@ Image banner() {
     return top;
 }
 
+/// The game centres it on (400, 300) and writes the total 13 below that, on the ink-blue well.
 Image totalWin() {
-    Image picture(500, 300);
-    picture.draw(plate({480, 280}, {.face = PARCHMENT, .rim = BRASS, .rimWidth = 6, .radius = 18}).shadowed(),
+    Image picture(600, 360);
+    picture.draw(plate({576, 336}, {.face = PARCHMENT, .rim = BRASS, .rimWidth = 7, .radius = 22}).shadowed(),
                  picture.centre());
-    rays(picture, {250, 150}, {Color{0xFFD060, 0.3}, 24, 240, 0, 0.5, Blend::Atop});
-    write(picture, "TOTAL WIN", {250, 60}, engraved(50, RED));
-    picture.draw(plate({300, 70}, {.face = INK_BLUE, .rim = BRASS, .rimWidth = 3, .radius = 20}), {250, 163});
-    for (const double x : {60, 440}) {
-        picture.draw(icon("gears", 80, BRASS).beveled(), {x, 240});
+    rays(picture, {300, 180}, {Color{0xFFD060, 0.3}, 24, 290, 0, 0.5, Blend::Atop});
+    write(picture, "TOTAL WIN", {300, 74}, engraved(60, RED));
+    picture.draw(plate({360, 84}, {.face = INK_BLUE, .rim = BRASS, .rimWidth = 3, .radius = 24}), {300, 193});
+    for (const double x : {72, 528}) {
+        picture.draw(icon("gears", 96, BRASS).beveled(), {x, 288});
     }
     return picture;
 }
@@ -267,9 +289,9 @@ void describe(Bakery& bakery) {
     title.animation("bonusGame.zylinderSpin", cylinder(title));
     title.picture("bonusGame.zylinderBack", cylinderBack);
     title.picture("bonusGame.bonusFrame", cylinderFrame);
-    title.picture("featureGame.featureFrame", popup);
+    title.overlay("featureGame.featureFrame", popup);
     title.picture("featureGame.featureBanner", banner);
-    title.picture("featureGame.totalWin", totalWin);
+    title.overlay("featureGame.totalWin", totalWin);
     orderVariants(title);
 }
 

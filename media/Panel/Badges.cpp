@@ -17,25 +17,31 @@ Image rankBadge() {
     return image;
 }
 
-/// The progress bar shows through its window.
+/// The progress bar shows through its window. Shrunk to a badge, the picture's corner sits at (660, 0) and
+/// the art at (739, 0) to (794, 43): clear of what the feature banners write at x 650 from y 46 down and
+/// left of x 735 above, so the plate keeps to the right of its picture and is short.
 Image autoplayPrompt() {
-    Image image = plate({400, 200}, {.face = NIGHT, .rimWidth = 6, .radius = 30});
-    rays(image, {200, 62}, {.color = WHITE.faded(0.12), .radius = 260, .blend = Blend::Atop});
-    write(image, "AUTOPLAY", {200, 58}, headline(Typeface::Titan, 56, VIOLET).within(330));
-    write(image, "HOLD TO START  •  TAP TO STOP", {200, 171}, caption(23));
+    constexpr Box PLATE{226, 2, 156, 120};
+    Image image(400, 124);
+    Image card = plate(PLATE.size(), {.face = NIGHT, .rimWidth = 5, .radius = 22});
+    rays(card, {78, 30}, {.color = WHITE.faded(0.12), .radius = 140, .blend = Blend::Atop});
+    write(card, "AUTOPLAY", {78, 30}, headline(Typeface::Titan, 34, VIOLET).within(132));
+    write(card, "HOLD TO START", {78, 86}, caption(14));
+    write(card, "TAP TO STOP", {78, 104}, caption(14));
+    image.draw(card, PLATE.centre());
 
-    const Box slot{32, 112, 336, 34};
-    const Path window = Path::rounded(slot, 17);
+    const Box slot{238, 54, 132, 24};
+    const Path window = Path::rounded(slot, 12);
     image.erase(window);
     image.fill(window,
                Paint::vertical(
                    {{0, WHITE.faded(0.55)}, {0.45, {0xD8FF80, 0.25}}, {0.5, CLEAR}, {1, {0x80FF40, 0.25}}}));
-    for (int step = 1; step < 12; ++step) {
-        const Point tip = slot.at(step / 12.0, 0.5);
-        image.stroke(Path::polyline({tip + Point{-4, -8}, tip + Point{4, 0}, tip + Point{-4, 8}}),
-                     WHITE.faded(0.55), 3);
+    for (int step = 1; step < 6; ++step) {
+        const Point tip = slot.at(step / 6.0, 0.5);
+        image.stroke(Path::polyline({tip + Point{-3, -6}, tip + Point{3, 0}, tip + Point{-3, 6}}),
+                     WHITE.faded(0.55), 2.5);
     }
-    return image.stroke(window, INK, 8).stroke(window, GOLD, 4);
+    return image.stroke(window, INK, 6).stroke(window, GOLD, 3);
 }
 
 /// The overlays write from (50, 50) on, so the button keeps within the square above and left of that.

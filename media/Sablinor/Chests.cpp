@@ -147,9 +147,26 @@ Image pearl(const Beat& beat, Color color) {
     return frame;
 }
 
-/// A plaque pinned on the front of a chest. The picked one shines in gold, the others are dim.
+/// Round the picked chest's cell: a gold frame that glows, and a ribbon over the open lid that says whose
+/// games these are. Both stay clear of the pearl, which rises from the middle of the chest.
+void crownThePick(Image& picture) {
+    const Box cellBox{0, 0, CELL.width, CELL.height};
+    picture.draw(border(cellBox.inset(3).size(), 10, 4, BRASS).glowing(4, 0xFFE060, 2.5), cellBox.centre());
+    rays(picture, {62.5, 14}, {.color = {0xFFF4C0, 0.35}, .count = 12, .radius = 40});
+    picture.draw(ribbon({116, 26}, Paint::vertical({{0, 0xFF6A5A}, {1, 0xA01A20}}), BRASS).shadowed(),
+                 {cellBox.centre().x, 15});
+    write(picture, "YOU WIN", {cellBox.centre().x, 14}, caption(15, 0xFFF4C0, {0x5A0010, 0.9}).within(80));
+    sparkle(picture, {12, 30}, 8, 0xFFF0B0);
+    sparkle(picture, {113, 32}, 10, WHITE);
+}
+
+/// A plaque pinned on the front of a chest. The picked one shines in gold under the word that it won, the
+/// others are dim.
 Image amountPlaque(int games, bool isPicked) {
     Image picture(CELL.width, CELL.height);
+    if (isPicked) {
+        crownThePick(picture);
+    }
     const Box plaque{10, 84, 105, 38};
     const Plate style = isPicked
                             ? Plate{.face = Paint::vertical({{0, 0xFFF2A0}, {0.5, 0xFFC828}, {1, 0xC07A08}}),
@@ -203,9 +220,11 @@ Image pickSign() {
 }
 
 /// The game writes the count under "Feature games" at (255, 45) and the win under "Feature win" at (550, 45).
-/// It reaches down over the logo, which the feature games have no need of.
+/// It reaches down over the logo and the reef, which the feature games have no need of, and lies on the
+/// game page's own water, so that its lower edge leaves no seam.
 Image featureBanner() {
-    Image banner(800, 116);
+    Image banner(STAGE.width, BANNER_BOTTOM);
+    banner.paste(water(STAGE));
     Image bar = plate({784, 110}, {.face = Paint::vertical({{0, 0x1AA0C8}, {0.45, 0x0A5E90}, {1, 0x04305C}}),
                                    .rim = BRASS,
                                    .rimWidth = 3.5,

@@ -20,6 +20,9 @@ constexpr Plate GLASS_PANEL{.face = SEA_GLASS, .rim = GOLD, .rimWidth = 2.5, .ra
 
 /// Water from the bright surface down to the depths, with rays of sun through it.
 Image water(Size size, double surface = 0);
+/// How far down the feature banner covers the game page; the reef there grows from this line, so that
+/// nothing of it shows under the banner.
+constexpr double BANNER_BOTTOM = 124;
 /// Sand with ripples along the bottom of `page`, from `top` down.
 void seabed(Image& page, double top);
 /// A branch of coral that grows up from its foot.

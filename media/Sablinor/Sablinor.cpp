@@ -11,10 +11,8 @@ namespace {
 using namespace reef;
 
 constexpr double SEABED = 512;
-/// Where the top row of the reels begins.
-constexpr double REEL_TOP = 134;
 
-/// Coral and kelp that grow up from the reels' cabinet at both ends of the logo.
+/// Coral and kelp that grow up at both ends of the logo, just above the reels' cabinet.
 void plantReef(Image& page, double foot) {
     page.draw(kelp(120, 0.4, 3), {26, foot - 60});
     page.draw(coralBranch(96, CORAL, 2), {52, foot - 48});
@@ -27,7 +25,7 @@ void plantReef(Image& page, double foot) {
 Image gamePage(const Title& title) {
     Image page = water(STAGE);
     seabed(page, SEABED);
-    plantReef(page, REEL_TOP + 2);
+    plantReef(page, BANNER_BOTTOM);
     mountReels(page, title,
                {.body = DEEP,
                 .margin = 6,

@@ -1,4 +1,5 @@
-// The particles. Those of the firework are white, because the effect gives them their colour.
+// The particles. Those of the firework are white, because the effect gives them their colour: each burst
+// blooms from three star rings and a spray of comets that fly out head first.
 
 #include "Baker/Title/Treasure.hpp"
 #include "Screens/Screens.hpp"
@@ -18,14 +19,46 @@ Image streak(Color color) {
     return image.fill(Path::circle({8, 9}, 2.5), WHITE);
 }
 
-Image starDust() {
+/// A chrysanthemum burst in one picture: sparks on rays from the middle, bigger and brighter towards a
+/// ring at the rim, so that the three of a burst read as one bloom.
+Image bloom() {
     Image image(PUFF);
-    glow(image, image.centre(), 64, WHITE.faded(0.22));
-    Chance chance(3);
-    for (int star = 0; star < 26; ++star) {
-        sparkle(image, image.centre() + polar(chance.between(10, 54), star * 137.5), chance.between(3, 9),
-                WHITE);
+    const Point middle = image.centre();
+    glow(image, middle, 30, WHITE.faded(0.5));
+    Chance chance(5);
+    constexpr int RAYS = 24;
+    for (int ray = 0; ray < RAYS; ++ray) {
+        const double angle = ray * 360.0 / RAYS + chance.between(-4, 4);
+        const double reach = chance.between(46, 60);
+        image.stroke(Path::polyline({middle + polar(reach * 0.45, angle), middle + polar(reach - 4, angle)}),
+                     WHITE.faded(0.55), 1.4);
+        glow(image, middle + polar(reach, angle), 6, WHITE.faded(0.8));
+        image.fill(Path::circle(middle + polar(reach, angle), 2.2), WHITE);
     }
+    return image;
+}
+
+/// A star that flies out of the burst head first, with the trail that it burns behind it.
+Image comet() {
+    Image image(64, 64);
+    image.fill(Path::svg("M28 12Q32 4 36 12L32 62Z"), Paint::vertical({{0, WHITE}, {1, WHITE.faded(0)}}));
+    image = image.blurred(1.2);
+    glow(image, {32, 11}, 12, WHITE);
+    return image.fill(Path::circle({32, 11}, 4), WHITE);
+}
+
+/// A handful of coins that tumble together, each ringed dark so that it stands out against the gold of the
+/// lobby's own heap, with a glint that catches the light as they turn.
+Image coinHandful() {
+    Image image(80, 80);
+    const auto place = [&](double diameter, Point at, double tilt) {
+        image.draw(treasure::turned(treasure::coin(diameter), tilt).outlined(1.6, 0x4A2600).shadowed(), at);
+    };
+    place(34, {20, 22}, 40);
+    place(28, {62, 20}, -30);
+    place(50, {40, 50}, 24);
+    sparkle(image, {56, 36}, 11, WHITE);
+    sparkle(image, {14, 40}, 7, 0xFFF2B8);
     return image;
 }
 
@@ -60,11 +93,9 @@ Image electricSpark() {
 void describeParticles(Bakery& bakery, const GameCoreFiles& files) {
     const auto& kinds = files.particles;
     bakery.picture(resource(kinds.rocket), [] { return streak(WHITE); });
-    bakery.picture(resource(kinds.stars), starDust);
-    bakery.picture(resource(kinds.explosion), [] { return glint({64, 64}, WHITE); });
-    bakery.picture(resource(kinds.coin), [] {
-        return treasure::turned(treasure::coin(76), 24).cropped({0, -2, 80, 80});
-    });
+    bakery.picture(resource(kinds.stars), bloom);
+    bakery.picture(resource(kinds.explosion), comet);
+    bakery.picture(resource(kinds.coin), coinHandful);
     bakery.picture(resource(kinds.darkSmoke), [] { return puff(0x8C8890, 0x242028, {26, 26}, 1); });
     bakery.picture(resource(kinds.lightSmoke), [] { return puff({0xFFFFFF, 0.6}, 0xC8CCD8, {18, 44}, 2); });
     bakery.picture(resource(kinds.fireballMedium), [] { return puff(0xFFB030, 0xC01800, {24, 24}, 3); });

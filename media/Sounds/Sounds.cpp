@@ -39,7 +39,7 @@ std::map<std::string, Output> outputsOf(const ScoreBook& book) {
 
 /// The scores, each told when the animation that it plays with ends.
 std::map<std::string, Score> scoresOf(const ScoreBook& book, const std::map<std::string, Output>& outputs) {
-    const std::map<std::string, double> deadlines = symbolSoundDeadlines();
+    const std::map<std::string, double> deadlines = soundDeadlines();
     std::map<std::string, Score> scores;
     for (const auto& [name, output] : outputs) {
         Score score = book.scoreFor(name);

@@ -15,7 +15,8 @@ constexpr Size HALL{800, 464};
 constexpr Box HIGHLIGHT{0, 20, 800, 140};
 constexpr Box LEFT_OFFER{40, 29, 255, 105};
 constexpr Box RIGHT_OFFER{500, 29, 255, 105};
-/// The game writes the award on it.
+/// Where the game shows the award on its tablet, which comes with the award; until then the wall's
+/// relief stands there.
 constexpr Box TABLET{28, 166, 744, 166};
 constexpr double FLOOR = 350;
 
@@ -92,8 +93,10 @@ Image emptyHall(const Image& wall) {
     glow(hall, {398, 76}, 150, Color{0xFFC050, 0.9}, Blend::Screen);
     paveFloor(hall);
     vignette(hall, 0.5);
-    hall.draw(tablet(TABLET.size(), 10), TABLET.centre());
-    hall.draw(wingedSun(640).silhouette(Color{0x5A80FF, 0.1}), TABLET.centre() + Point{0, 4});
+    const Image relief = wingedSun(640);
+    hall.draw(relief.silhouette(Color{0x140418, 0.6}), TABLET.centre() + Point{0, 7});
+    hall.draw(relief.toned({.saturation = 0.6, .brightness = 0.75}), TABLET.centre() + Point{0, 4},
+              {.alpha = 0.85});
     hall.draw(pharaoh(132).shadowed({4, {0, 4}}), {398, 80});
     hall.draw(plate({196, 30}, {.face = CARNELIAN, .rimWidth = 2.5, .radius = 15}).shadowed(), {398, 152});
     write(hall, "CHOOSE YOUR GIFT", {398, 152}, caption(19).within(172));
@@ -158,6 +161,11 @@ void orderBonus(const Title& title, const Once& view, const Once& wall) {
     title.picture("bonusGame.background", [=] { return selection(*hall, false); });
     title.picture("bonusGame.bonusGFX_R", [=] { return selection(*hall, true).cropped(HIGHLIGHT); });
     title.picture("bonusGame.okButton", okButton);
+    title.overlay("bonusGame.awardTablet", [] {
+        Image award = tablet(TABLET.size(), 10);
+        award.draw(wingedSun(640).silhouette(Color{0x5A80FF, 0.1}), award.centre() + Point{0, 4});
+        return award;
+    });
     title.picture("featureGame.featureBanner", [=] { return banner(*view); });
     title.picture("featureGame.totalWin", totalWin);
 }

@@ -71,7 +71,14 @@ Image blanket(unsigned seed) {
     }
     cloth.clip(Path::rounded(cloth.box().inset(2), RADIUS));
     cloth.paste(border(cloth.size(), RADIUS, 3.5));
-    write(cloth, "?", cloth.centre(), logo(58));
+    // The title's own face has spurs inside its strokes that read as a broken glyph at this size; the
+    // question stands in a rounder face on a glazed medallion instead.
+    const Image medallion =
+        plate({68, 68}, {.face = TURQUOISE_GLAZE, .rimWidth = 3.5, .radius = 34, .gloss = 0.35});
+    cloth.draw(medallion.shadowed({2, {0, 2}, EARTH.faded(0.6)}), cloth.centre());
+    Lettering question = logo(50);
+    question.font = Typeface::Titan;
+    write(cloth, "?", cloth.centre() + Point{0, 1}, question);
     return cloth.shadowed({3, {0, 3}, EARTH.faded(0.55)});
 }
 
@@ -200,17 +207,17 @@ Image featureBanner() {
     return band.draw(Image(800, 3, GOLD), {400, 90});
 }
 
-/// The game writes the total, centred on (260, 248) here.
+/// The game centres it on (400, 280) and writes the total 78 below that, on the well.
 Image totalWin() {
-    Image card(520, 340);
+    Image card(620, 400);
     glow(card, card.box(), Color{0x1A0414, 0.9});
-    rays(card, {260, 170}, {Color{0xFFD060, 0.8}, 24, 200});
-    card.draw(plate({470, 250}, NIGHT_PLATE).shadowed({4, {0, 4}}), {260, 195});
-    card.draw(motifFigure("sun-with-face", 110).shadowed(), {260, 64});
-    write(card, "TOTAL WIN", {260, 160}, logo(54).within(420));
-    card.draw(plate({320, 76}, {.face = WELL, .rimWidth = 2.5, .radius = 30}), {260, 248});
-    card.draw(motifFigure("cactus", 84).shadowed(), {56, 262});
-    card.draw(motifFigure("hot-pepper", 70).shadowed(), {466, 266}, {.rotation = 20});
+    rays(card, {310, 200}, {Color{0xFFD060, 0.8}, 24, 240});
+    card.draw(plate({560, 290}, NIGHT_PLATE).shadowed({4, {0, 4}}), {310, 225});
+    card.draw(motifFigure("sun-with-face", 130).shadowed(), {310, 76});
+    write(card, "TOTAL WIN", {310, 190}, logo(64).within(500));
+    card.draw(plate({380, 86}, {.face = WELL, .rimWidth = 2.5, .radius = 34}), {310, 278});
+    card.draw(motifFigure("cactus", 100).shadowed(), {64, 306});
+    card.draw(motifFigure("hot-pepper", 84).shadowed(), {558, 310}, {.rotation = 20});
     return card;
 }
 

@@ -106,15 +106,32 @@ std::map<std::string, SymbolArt> symbols() {
     };
 }
 
+/// The panel's side meters begin at y 137 and 135, well below these reels, so a cap on each side carries
+/// the meters' columns up to the top of the reels' cabinet.
+void capSideMeters(Image& page, const Title& title, double margin) {
+    constexpr double METER_TOP = 135;
+    const double top = title.reelArea().y - margin;
+    const Plate cap{.face = TERRACOTTA, .rim = GOLD, .rimWidth = 2.5, .radius = 6, .sunken = 0.4};
+    for (const auto& [box, motif] : {std::pair{Box{0, top, 47, METER_TOP + 6 - top}, "hot-pepper"},
+                                     std::pair{Box{752, top, 48, METER_TOP + 6 - top}, "sun-with-face"}}) {
+        page.draw(plate(box.size(), cap).shadowed({2, {0, 1.5}, EARTH.faded(0.6)}), box.centre());
+        page.draw(motifFigure(motif, 26).shadowed({1, {0, 1}}), box.centre() - Point{0, 2});
+    }
+}
+
 Image gamePage(const Title& title) {
+    constexpr double CABINET_MARGIN = 6;
     Image page = sunsetSky(STAGE);
     mesas(page, 505);
-    mountReels(page, title, {.body = ADOBE, .margin = 6, .rim = GOLD, .rimWidth = 4.5, .radius = 8});
+    mountReels(page, title,
+               {.body = ADOBE, .margin = CABINET_MARGIN, .rim = GOLD, .rimWidth = 4.5, .radius = 8});
+    capSideMeters(page, title, CABINET_MARGIN);
     bunting(page, 0, 800, 8, 18);
-    // The panel's rank badge covers the top-left corner.
-    page.draw(motifFigure("maracas", 64).shadowed(), {160, 60}, {.rotation = -20});
-    page.draw(motifFigure("cactus", 76).shadowed(), {756, 66}, {.stretch = {-1, 1}});
-    page.draw(motifFigure("hot-pepper", 60).shadowed(), {628, 60}, {.rotation = 24});
+    // The panel's rank badge covers the top-left corner, and the feature banner everything above y 88,
+    // so the figures keep above that line.
+    page.draw(motifFigure("maracas", 60).shadowed(), {160, 50}, {.rotation = -20});
+    page.draw(motifFigure("cactus", 70).shadowed(), {754, 48}, {.stretch = {-1, 1}});
+    page.draw(motifFigure("hot-pepper", 56).shadowed(), {628, 50}, {.rotation = 24});
     write(page, "TAZZUKO", {400, 56}, logo(74).within(400));
     sparkle(page, {236, 30}, 12);
     sparkle(page, {560, 78}, 9);

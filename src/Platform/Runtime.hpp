@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Audio/Audio.hpp"
+#include "Platform/Core/BackgroundWork.hpp"
 #include "Platform/Core/Dispatcher.hpp"
 #include "Platform/Core/ErrorTrap.hpp"
 #include "Platform/Input/Input.hpp"
@@ -53,6 +54,8 @@ private:
     std::optional<UncaughtError> failure_;
 
     ErrorTrap errorTrap_;
+    /// Before the stage, whose objects may have chores in hand until they go.
+    BackgroundWork backgroundWork_;
     Files files_;
     Random random_;
     Dispatcher dispatcher_;

@@ -47,6 +47,10 @@ void GameDirector::load(const ActiveMachineData& activeMachine, const OptionSett
     verifyContent_(*rules.symbols);
 }
 
+void GameDirector::prefetch(const std::string& key, const GameCoreFiles& gameCoreRes) {
+    GenericStateMachine::prefetchOpening(*titleData(key).makeRules().symbols, gameCoreRes);
+}
+
 void GameDirector::awaitContent(const std::function<void()>& build) {
     pendingLoad_.cancelAll();
     pendingLoad_.listen<SetActiveSplashScreen>([this] { pendingLoad_.cancelAll(); });

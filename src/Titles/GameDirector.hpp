@@ -26,6 +26,9 @@ public:
     /// The options and the catalogue must outlive the title. Throws std::invalid_argument for an unknown key.
     void load(const ActiveMachineData& activeMachine, const OptionSettings& options,
               const GameCoreRes& gameCoreRes, const std::shared_ptr<Node>& loadingText = {});
+    /// Has the pictures that the title shows as it opens decoded ahead, those of its files that are in
+    /// place. Throws std::invalid_argument for an unknown key.
+    static void prefetch(const std::string& key, const GameCoreFiles& gameCoreRes);
     /// Slides the title out and then destroys it. Does nothing without one.
     void destroyMachine();
 

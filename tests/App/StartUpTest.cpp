@@ -62,7 +62,8 @@ TEST_F(StartUpTest, DeletesWhatWasOnceDownloadedOfOstrevin) {
     std::filesystem::create_directories(Files::getInstance().pathOf(Folder::Documents) /
                                         "Ostrevin_Media/stuck");
     start();
-    EXPECT_THAT(documentNames(), ElementsAre("Ostrevin.txt", "Ostrevin_Media", "Quimbly.ini", "data.db"));
+    EXPECT_THAT(documentNames(), ElementsAre("Ostrevin.txt", "Ostrevin_Media", "Quimbly.ini", "data.db",
+                                             "data.db-shm", "data.db-wal"));
     EXPECT_TRUE(platform.device().hasPrinted("Failed deleting "));
     EXPECT_TRUE(platform.device().hasPrinted("Cleaning up Ostrevin deleted 3 (1 failed)."));
 }
@@ -164,6 +165,26 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeDeletedIsLeftAndTheAlertSaysWhy) {
     platform.answerAlert("Close Application");
     EXPECT_TRUE(platform.hasQuit());
     EXPECT_TRUE(std::filesystem::is_directory(Files::getInstance().pathOf({"data.db", Folder::Documents})));
+}
+
+TEST_P(CorruptDatabaseTest, TakesTheLogAndTheJournalForPartsOfTheFile) {
+    const Documents laidOut{{"data.db", "this is no database"},
+                            {"data.db-wal", "what was committed last"},
+                            {"data.db-shm", "the log's index"},
+                            {"data.db-journal", "what a change replaced"}};
+    writeDocuments(laidOut);
+    start();
+    platform.advance(1s);
+    EXPECT_EQ(screensBuilt, 0);
+    EXPECT_EQ(alertTitle(), "Database corrupt");
+
+    GetParam().empty() ? platform.pressBack() : platform.answerAlert(GetParam());
+    EXPECT_TRUE(platform.hasQuit());
+    Documents left;
+    for (const std::string& name : documentNames()) {
+        left[name] = readDocument(name).value();
+    }
+    EXPECT_EQ(left, GetParam() == "Delete and exit" ? Documents() : laidOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CorruptDatabaseTest,

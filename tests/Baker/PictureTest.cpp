@@ -59,6 +59,22 @@ TEST(TitleKit, APageMayShowTheReelsOnlyInItsWindows) {
     EXPECT_THAT(bakery.jobs().back().recipe, failsNaming("not opaque"));
 }
 
+TEST(TitleKit, AnOverlayFailsOnArtThatReachesItsEdge) {
+    baker::Bakery bakery;
+    const Title title(bakery, "ostrevin");
+    const auto cardReaching = [](double right) {
+        return [right] {
+            Image image(40, 30, baker::Color{0x000000, 0.05});
+            image.fill(baker::Box{4, 4, right - 4, 22}, baker::WINE);
+            return image;
+        };
+    };
+    title.overlay("featureGame.featureFrame", cardReaching(36));
+    EXPECT_NO_THROW(bakery.jobs().back().recipe());
+    title.overlay("featureGame.totalWin", cardReaching(40));
+    EXPECT_THAT(bakery.jobs().back().recipe, failsNaming("cut at its edge, at (39, 4)"));
+}
+
 TEST(TitleKit, APaytableFailsOnPanelsThatOverlapOrLeaveTheirValuesOut) {
     baker::Bakery bakery;
     const Title title(bakery, "ostrevin");

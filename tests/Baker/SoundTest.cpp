@@ -194,8 +194,11 @@ TEST(Studio, ASoundLongerThanItsAnimationFailsNamingIt) {
 }
 
 TEST(Deadlines, ComeFromTheShortestAnimationThatASoundPlaysWith) {
-    const std::map<std::string, double> deadlines = symbolSoundDeadlines();
+    const std::map<std::string, double> deadlines = soundDeadlines();
     EXPECT_DOUBLE_EQ(deadlines.at("Sablinor_Media_Audio_royals.mp3"), 1.8);
+    // A seal's call is let go when its three stages have played.
+    EXPECT_DOUBLE_EQ(deadlines.at("Quimbly_Media_Audio_sfxseall.mp3"), 2.74);
+    EXPECT_DOUBLE_EQ(deadlines.at("Quimbly_Media_Audio_sfxsealr.mp3"), 2.74);
     EXPECT_DOUBLE_EQ(deadlines.at("Sablinor_Media_Audio_winshark.mp3"), 3.3);
     EXPECT_DOUBLE_EQ(deadlines.at("Chezzaro_Media_Audio_sevens.mp3"), 5.3);
     EXPECT_DOUBLE_EQ(deadlines.at("Chezzaro_Media_Audio_lowFruits.mp3"), 2.1);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "Engine/GameCore/BonusGame.hpp"
 #include "Engine/GameCore/FiveReelTitle.hpp"
 #include "Rules/EvaluationLogic.hpp"
+#include "Services/Persistence/DbError.hpp"
+#include "Services/Persistence/FailingDisk.hpp"
 #include "Services/PurchaseOffline/Purchase.hpp"
 #include "Support/Playtest/Playtest.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
@@ -409,6 +412,71 @@ TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
     game.pressTakeAll();
     game.platform().suspend();
     EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{25});
+}
+
+}  // namespace
+}  // namespace quenzy::test
+
+namespace quenzy::test {
+namespace {
+
+// A disk that fails at any moment of a spin's booking leaves the balance and the statistics agreeing,
+// also once the title has saved its balance after it: a spin that failed is taken back whole.
+TEST(SpinBookingTest, StoresTheBetWithItsMetersOrNothingOfIt) {
+    for (const auto fault : {FailingDisk::Fault::Passing, FailingDisk::Fault::Lasting}) {
+        bool wasStruck = true;
+        for (int step = 1; wasStruck && !testing::Test::HasFailure(); ++step) {
+            SCOPED_TRACE(testing::Message()
+                         << "step " << step << (fault == FailingDisk::Fault::Lasting ? ", lasting" : ""));
+            const FailingDisk disk;
+            Playtest game("chezzaro");
+            const Stops stops = game.losingStops();
+            const Credits bet = game.title().gameUi().totalBet();
+            FailingDisk::getInstance().failAt(step, fault);
+            bool hasThrown = false;
+            try {
+                game.spin(stops);
+            } catch (const std::exception& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(std::string(DbError::MARK)));
+                hasThrown = true;
+            }
+            wasStruck = FailingDisk::getInstance().repair();
+            EXPECT_EQ(hasThrown, wasStruck);
+            if (hasThrown) {
+                EXPECT_EQ(game.state(), INIT) << "the state that the press of SPIN found";
+            }
+            // The app ends on the error, and the title would save its balance as it closes.
+            if (hasThrown) {
+                EXPECT_THROW(game.platform().close(), std::runtime_error);
+            } else {
+                game.platform().close();
+            }
+
+            const Credits staked{game.meter(MeterStore::METER_TOTAL_BET)};
+            EXPECT_EQ(Playtest::storedCredits() + staked, Credits{10'000});
+            EXPECT_EQ(staked, bet * game.meter(MeterStore::METER_GAMES_PLAYED));
+            EXPECT_EQ(staked == bet, !wasStruck);
+        }
+    }
+}
+
+// Here the payment itself fails, which leaves it unsaved in the panel: the balance that the title saves as
+// the app ends must not carry half a spin.
+TEST(SpinBookingTest, ASpinThatFailedIsNotSavedWhenTheAppEnds) {
+    Playtest game("chezzaro");
+    const Stops stops = game.losingStops();
+    sqlite3* opened = nullptr;
+    sqlite3_open(Files::getInstance().pathOf({"data.db", Folder::Documents}).c_str(), &opened);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other(opened, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THAT([&] { game.spin(stops); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                               "GameDB: SQL Error 5: database is locked")));
+    EXPECT_EQ(game.state(), INIT);
+    other.reset();
+
+    EXPECT_THROW(game.platform().close(), std::runtime_error);
+    EXPECT_EQ(Playtest::storedCredits(), Credits{10'000});
+    EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 0);
 }
 
 }  // namespace

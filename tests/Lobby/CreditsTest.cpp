@@ -39,8 +39,12 @@ TEST_F(CreditsTest, TheCollectIsStoredAtOnceAndCountedUpBehindTheLock) {
     EXPECT_TRUE(showsBalance(Credits{10'000}));
     EXPECT_TRUE(platform.showsText("04:00:00"));
     EXPECT_EQ(platform.audio().timesPlayed("coins_plenty"), 1);
+    // The upload follows in the next frames, a game key a frame.
+    EXPECT_THAT(platform.network().requestsTo("collect.php"), IsEmpty());
+    platform.advanceFrames(static_cast<int>(meters().getStoredGameNames(true).size()));
     EXPECT_THAT(platform.network().requestsTo("collect.php"),
-                Contains(Field(&HttpRequest::body, HasSubstr("&C=11000&"))));
+                AllOf(SizeIs(meters().getStoredGameNames(true).size()),
+                      Contains(Field(&HttpRequest::body, HasSubstr("&C=11000&")))));
 
     platform.advance(3500ms);
     platform.tap(FIRST_TILE);

@@ -2,6 +2,7 @@
 
 #include "Lobby/LobbyFixture.hpp"
 #include "Platform/Time/Timeline.hpp"
+#include "Services/Util/AudioManager.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -25,6 +26,7 @@ std::map<std::string, std::size_t> census() {
             {"event listeners", Dispatcher::getInstance().listenerCount()},
             {"input listeners", Input::getInstance().listenerCount()},
             {"timers", Timeline::getInstance().activeCount()},
+            {"sounds", AudioManager::loadedCount()},
             {"objects on the stage", Stage::root()->children().size()}};
 }
 
@@ -175,6 +177,25 @@ TEST_F(LaunchTest, ADeclinedDownloadLeadsBackAndCanBeAskedForAgain) {
     }
     EXPECT_FALSE(hasTitle());
     EXPECT_TRUE(lobbyAnswers());
+}
+
+TEST_F(LaunchTest, TitlesAndTheLobbyHaveTheirPicturesDecodedBeforeTheyShowThem) {
+    makeATrip();
+    // Tarnekh comes with the game, Chezzaro's files were downloaded.
+    for (const Vec2 tile : {FIRST_TILE, CHEZZARO_TILE}) {
+        // As after a big title, whose pictures have crowded all others out of the spare room.
+        Textures::getInstance().purge();
+        spotDecodesSinceLastAsked();
+        platform.tap(tile);
+        platform.advanceUntil([&] { return hasTitle(); });
+        platform.advance(2100ms);
+        EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty()) << "a title opening";
+
+        Textures::getInstance().purge();
+        leaveTitle();
+        waitForLobby();
+        EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty()) << "the lobby coming back";
+    }
 }
 
 TEST_F(LaunchTest, AHundredTripsLeaveNothingBehind) {

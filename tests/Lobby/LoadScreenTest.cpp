@@ -13,6 +13,18 @@ protected:
     void advanceTo(Millis moment) { platform.advance(moment - Timeline::now()); }
 };
 
+TEST_F(LoadScreenTest, TheLobbyAndItsShopFindTheirPicturesDecoded) {
+    platform.advanceFrames(1);
+    EXPECT_THAT(spotDecodesSinceLastAsked(), SizeIs(3)) << "the load screen's own, in the app's first frame";
+    platform.advance(3s);
+    ASSERT_TRUE(platform.showsText("COLLECT"));
+    EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty());
+
+    slideBy(files.splashScreen.buttonBuyCredits);
+    ASSERT_TRUE(platform.showsPicture(files.purchase.frameBuySpins));
+    EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty());
+}
+
 TEST_F(LoadScreenTest, HandsOverToTheLobbyUnderABlackCover) {
     advanceTo(1850ms);
     EXPECT_THAT(platform.pictures(),

@@ -54,6 +54,13 @@ protected:
         }));
     }
 
+    /// The pictures that frames have had to decode on the spot since the last call, in that order.
+    std::vector<std::string> spotDecodesSinceLastAsked() {
+        const std::vector<std::string> all = platform.spotDecodes();
+        const auto seen = static_cast<std::ptrdiff_t>(std::exchange(spotDecodesSeen_, all.size()));
+        return {all.begin() + seen, all.end()};
+    }
+
     bool showsLobby() const { return platform.showsPicture(files.splashScreen.background); }
     bool showsBalance(Credits credits) const { return platform.showsText(fmt::format("{}", credits)); }
     bool isLaunching() const { return platform.showsText("loading ..."); }
@@ -62,6 +69,9 @@ protected:
     std::optional<LoadScreen> loadScreen;
     std::string uncaughtError;
     Scope scope;
+
+private:
+    std::size_t spotDecodesSeen_ = 0;
 };
 
 }  // namespace quenzy::test

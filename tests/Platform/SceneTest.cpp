@@ -86,7 +86,8 @@ TEST_F(SceneTest, ATextTooWideOrTallForOneTextureIsSetInPiecesCutAndBounded) {
     const auto huge = root.make<Text>("Jackpot", TextStyle{.size = 2e9F});
     EXPECT_LE(huge->height(), 600 * LINE_HEIGHT);
     longWord->setScale(0.05F);
-    for (const DrawList::Item& item : frame().items()) {
+    const DrawList drawn = frame();
+    for (const DrawList::Item& item : drawn.items()) {
         if (const auto texture = item.texture.lock()) {
             EXPECT_LE(texture->size().width, PIECE);
         }

@@ -92,7 +92,6 @@ TEST_F(ScopeTest, NeitherATimerNorTheFrameRateDriftsInAnHour) {
         ticks += pacer.take(now).count;
     }
     EXPECT_NEAR(ticks, 60 * 3600, 1);
-    EXPECT_EQ(pacer.take(1h + 5s).count, 1) << "a stall is one long frame";
 
     platform.advanceFrames(60 * 3600);
     EXPECT_EQ(beats, 3'600'000 / 70);

@@ -3,6 +3,7 @@
 #include "Platform/Net/Url.hpp"
 #include "Platform/Sdl/InstanceLock.hpp"
 #include "Platform/System/Digest.hpp"
+#include "Platform/System/ShippedData.hpp"
 #include "Support/Headless/Headless.hpp"
 
 namespace quenzy::test {
@@ -23,6 +24,20 @@ TEST(InstanceLock, AdmitsOneHolderAtATime) {
         EXPECT_THROW(InstanceLock second(folder.path()), std::runtime_error);
     }
     EXPECT_NO_THROW(InstanceLock next(folder.path()));
+}
+
+TEST(ShippedData, IsFoundInTheBuildTreeThenWhereInstalled) {
+    const TempFolder folder;
+    const auto program = folder.path() / "bin" / "quenzy";
+    const auto installed = folder.path() / "share" / "quenzy";
+    EXPECT_THAT([&] { (void)shippedDataFolderOf(program); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr((folder.path() / "resources").string()),
+                                   testing::HasSubstr((installed / "resources").string()))));
+    std::filesystem::create_directories(installed / "resources");
+    EXPECT_EQ(shippedDataFolderOf(program), installed);
+    std::filesystem::create_directories(folder.path() / "resources");
+    EXPECT_EQ(shippedDataFolderOf(program), folder.path());
 }
 
 TEST(Encodings, MatchTheirStandards) {

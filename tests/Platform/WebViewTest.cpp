@@ -43,8 +43,11 @@ TEST_F(WebViewTest, ShowsAFetchedPageAndReportsEachNavigationBeforeItLoads) {
     EXPECT_TRUE(platform.showsText("Near you"));
     EXPECT_TRUE(platform.showsText("First Hall"));
 
+    // A tap reaches the page after a frame, and the navigation that it makes goes after another.
     platform.tapText("First Hall");
     platform.advanceFrames(2);
+    EXPECT_TRUE(view->isLoading());
+    platform.advanceUntil([&] { return !view->isLoading(); });
     platform.tapText("Second Hall");
     platform.advanceFrames(2);
     EXPECT_THAT(navigations, ElementsAre("http://host:1516/finder/index.php?latitude=1&longitude=2",
@@ -91,6 +94,7 @@ TEST_F(WebViewTest, AFailedLoadSaysSoInThePage) {
 TEST_F(WebViewTest, ALongPageScrollsByDragButNotPastItsEnds) {
     const auto view = addView();
     view->showHtml(PAGE, "http://host/");
+    platform.advanceFrames(1);
     platform.drag({650, 500}, {650, 100});
     EXPECT_GT(view->scrolled(), 300);
     platform.drag({650, 100}, {650, 590});
@@ -169,6 +173,7 @@ TEST_F(WebViewTest, APageBeyondItsBoundsIsRefusedAsAFailedLoadIs) {
                              "</ul><table>" + repeated("<tr><td>a<td>b", 60) + "</table>" +
                              repeated("<table><tr><td>", 4) + "In";
     view->showHtml(open, "http://host/");
+    platform.advanceFrames(1);
     EXPECT_FALSE(platform.showsText("This page cannot be shown."));
     EXPECT_TRUE(platform.showsText("In"));
     EXPECT_TRUE(platform.showsText("Hall"));
@@ -208,12 +213,87 @@ TEST_F(WebViewTest, ExtremeStyleValuesAndTheLongestWordAreDrawnWithoutHarm) {
         <p style="font-size:2000000000px">Huge</p></body>)",
                                word),
                    "http://host/");
+    platform.advanceFrames(1);
     EXPECT_TRUE(platform.showsText(word));
     EXPECT_TRUE(platform.showsText("Placed"));
     EXPECT_NO_THROW(platform.render());
     platform.tapText(word);
-    platform.advanceFrames(1);
+    platform.advanceFrames(2);
     EXPECT_THAT(navigations, ElementsAre("http://host/response!1*2!" + word));
+}
+
+/// The largest pages of each kind that the bounds let through.
+std::vector<std::string> largestPages() {
+    std::string cells = "<table>";
+    for (int row = 0; row < 59; ++row) {
+        cells += "<tr>" + repeated("<td>Hall 12", 9);
+    }
+    return {cells + "</table>", repeated("<div>Casino Hall</div>", 599), "<p>" + repeated("word ", 2999),
+            "<p>" + std::string(65'000, 'M')};
+}
+
+TEST_F(WebViewTest, TheLargestPagesAreLaidOutBesideTheFrameLoopAndShown) {
+    const auto view = addView();
+    for (const std::string& page : largestPages()) {
+        platform.network().reply("/casinos", page);
+        view->load("http://host/casinos");
+        platform.advanceFrames(2);
+        EXPECT_FALSE(view->isLoading());
+        EXPECT_FALSE(platform.showsText("This page cannot be shown."));
+        EXPECT_THAT(platform.texts(), testing::Not(testing::IsEmpty()));
+    }
+    // The frame thread only draws: every word that the pages measured was measured by the worker.
+    EXPECT_EQ(platform.rulerCount().onFrameThread, 0);
+    EXPECT_GT(platform.rulerCount().elsewhere, 3000);
+}
+
+TEST_F(WebViewTest, UntilAPageIsLaidOutTheViewShowsWhatItShowedBefore) {
+    const auto view = addView();
+    view->showHtml("<p>Old Hall</p>", "http://host/");
+    platform.advanceFrames(1);
+    view->showHtml("<p>New Hall</p>", "http://host/");
+    EXPECT_TRUE(view->isLoading());
+    EXPECT_TRUE(platform.showsText("Old Hall"));
+    platform.advanceFrames(1);
+    EXPECT_FALSE(view->isLoading());
+    EXPECT_TRUE(platform.showsText("New Hall"));
+    EXPECT_FALSE(platform.showsText("Old Hall"));
+}
+
+TEST_F(WebViewTest, ANewerNavigationAbandonsALayoutUnderWay) {
+    platform.network().reply("/first", repeated("<div>First Hall</div>", 599));
+    platform.network().reply("/second", "<p>Second Hall</p>");
+    const auto view = addView();
+    view->load("http://host/first");
+    platform.advanceFrames(1);  // the first page has come, and is being laid out
+    view->load("http://host/second");
+    bool isFirstShown = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        platform.advanceFrames(1);
+        isFirstShown = isFirstShown || platform.showsText("First Hall");
+    }
+    EXPECT_FALSE(isFirstShown);
+    EXPECT_TRUE(platform.showsText("Second Hall"));
+}
+
+TEST_F(WebViewTest, ClosingTheViewAbandonsALayoutUnderWay) {
+    auto view = addView();
+    view->showHtml("<p>" + repeated("word ", 2999), "http://host/");
+    view->removeSelf();
+    view.reset();
+    platform.advanceFrames(3);
+    EXPECT_THAT(platform.texts(), testing::IsEmpty());
+}
+
+TEST_F(WebViewTest, APageThatTakesTooLongToLayOutIsRefused) {
+    // Each word takes a millisecond to measure: the page would take some seconds.
+    platform.rulerCount().delay = std::chrono::milliseconds(1);
+    const auto view = addView();
+    view->showHtml("<p>" + repeated("word ", 2999), "http://host/");
+    platform.advanceFrames(1);
+    EXPECT_FALSE(view->isLoading());
+    EXPECT_TRUE(platform.showsText("This page cannot be shown."));
+    EXPECT_TRUE(platform.showsText("The page takes too long to lay out."));
 }
 
 TEST(WebViewResolveTest, MakesLinksWholeAgainstThePage) {

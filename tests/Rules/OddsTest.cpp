@@ -89,7 +89,9 @@ TEST(OddsCommand, AnswersAMisusedCommandLineWithStatusTwo) {
         EXPECT_EQ(outcome.status, 2);
         EXPECT_THAT(outcome.errors, testing::MatchesRegex("quenzy-odds: .+ \\(see --help\\)\n"));
     }
-    EXPECT_THAT(runCommand({"--help"}).out, HasSubstr("Prints each title's exact return"));
+    for (const std::string_view help : {"--help", "-h"}) {
+        EXPECT_THAT(runCommand({help}).out, HasSubstr("Prints each title's exact return"));
+    }
 }
 
 TEST(OddsCommand, ListsReturnsAndPaytablesAsJson) {

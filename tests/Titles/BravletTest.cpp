@@ -2,6 +2,7 @@
 
 #include "Platform/Time/Timeline.hpp"
 #include "Services/PurchaseOffline/Purchase.hpp"
+#include "Support/Headless/Sight.hpp"
 #include "Support/Playtest/Playtest.hpp"
 
 namespace quenzy::test {
@@ -32,6 +33,18 @@ std::vector<int> litLines(Playtest& game) {
         }
     }
     return lines;
+}
+
+/// The lit beams of the three lines that run along a row, top first.
+std::vector<Rect> litRowBeams() {
+    std::vector<Rect> beams;
+    for (const std::shared_ptr<Node>& node : nodesInSight()) {
+        if (pictureOf(*node) == "Bravlet_Media_GFX_winline1.png") {
+            beams.push_back(node->stageBounds());
+        }
+    }
+    std::ranges::sort(beams, {}, &Rect::y);
+    return beams;
 }
 
 void pressMaxBet(Playtest& game) {
@@ -87,6 +100,30 @@ TEST(Bravlet, LinesLightUpSmallestFirstAndStayLitUntilCollected) {
     EXPECT_EQ(game.storedCredits(), Credits{10'270});
     EXPECT_EQ(game.totalWin(), Credits{280});
     EXPECT_EQ(game.platform().pictureLoads(), loads);
+}
+
+TEST(Bravlet, ABeamWeighsWhatItsLinePaysAndKeepsToTheMiddleOfItsLamps) {
+    Playtest game("bravlet");
+    game.spin(plumsAndMelons());
+    game.playUntil(SHOW_CHOICES);
+    const std::vector<Rect> beams = litRowBeams();
+    ASSERT_EQ(beams.size(), 2U);
+    EXPECT_GT(beams[0].height, beams[1].height) << "melons on line 2 pay more than plums on line 3";
+    const float lampMiddles[] = {177 + 26, 394 + 26};
+    for (std::size_t beam = 0; beam < beams.size(); ++beam) {
+        EXPECT_NEAR(beams[beam].centre().y, lampMiddles[beam], 2);
+    }
+    game.pressCollect();
+    game.playUntil(INIT);
+    game.advance(Playtest::COLLECT_TIME);
+
+    game.spin(threeStars());
+    game.playUntil(SHOW_CHOICES);
+    const std::vector<Rect> top = litRowBeams();
+    ASSERT_EQ(top.size(), 1U);
+    EXPECT_GT(top[0].height, beams[0].height);
+    EXPECT_FLOAT_EQ(top[0].x, 95) << "the biggest win's beam lies on its corner";
+    EXPECT_FLOAT_EQ(top[0].y, 294);
 }
 
 TEST(Bravlet, SpinHurriesOnePresentationAndNotTheNext) {
@@ -192,6 +229,27 @@ TEST(Bravlet, ClosingTheTitleCallsOffWhateverIsPending) {
         game.advance(10s);
         EXPECT_EQ(game.storedCredits(), Credits{9990});
         EXPECT_THAT(game.platform().pictures(), IsEmpty());
+    }
+}
+
+TEST(Bravlet, ClosingTheWindowCollectsTheLinesLitAndStillToLight) {
+    struct Moment {
+        const char* name;
+        State state;
+        Millis later;
+    };
+    for (const Moment& moment : {Moment{"as the first line lights", WINLINE_ACTIVE, 0ms},
+                                 Moment{"as the second line lights", WINLINE_ACTIVE, 900ms},
+                                 Moment{"while autoplay looks at the lines", HIDE_WINLINE, 0ms}}) {
+        Playtest game("bravlet");
+        game.draws().stops(plumsAndMelons());
+        game.holdSpin();
+        game.playUntil(moment.state);
+        game.advance(moment.later);
+        ASSERT_EQ(game.state(), moment.state) << moment.name;
+        game.platform().close();
+        EXPECT_EQ(game.storedCredits(), Credits{9990 + 280}) << moment.name;
+        EXPECT_EQ(game.totalWin(), Credits{280}) << moment.name;
     }
 }
 

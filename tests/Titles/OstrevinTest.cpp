@@ -172,6 +172,26 @@ TEST_P(OstrevinExpansionTest, SpreadsTheSymbolOverEveryCellOfItsReelsAndPaysEach
     EXPECT_TRUE(screen.showsText("250"));
 }
 
+/// How long into the spread the window is closed.
+class OstrevinClosingTest : public OstrevinTest, public testing::WithParamInterface<Millis> {};
+
+// Before the symbol copies, and with some of the lines paid.
+INSTANTIATE_TEST_SUITE_P(DuringTheSpread, OstrevinClosingTest,
+                         testing::Values(0ms, 600ms + 1000ms + 4 * 500ms + 5s));
+
+TEST_P(OstrevinClosingTest, ClosingTheWindowHandsTheWholeSpreadToTheSeries) {
+    winFeatureGames(MONA);
+    spinShowing(MONA, {1, 5});
+    game.playUntil(WAIT_SPECIAL_GAME_FG, 5s);
+    game.advance(GetParam());
+    ASSERT_EQ(game.state(), WAIT_SPECIAL_GAME_FG);
+    const Credits stored = game.storedCredits();
+    const Credits booked = game.totalWin();
+    game.platform().close();
+    EXPECT_EQ(game.storedCredits(), stored + Credits{25} * 10);
+    EXPECT_EQ(game.totalWin(), booked + Credits{25} * 10);
+}
+
 TEST_F(OstrevinTest, GoesStraightOnWhenTheSymbolShowsOnTooFewReels) {
     winFeatureGames(QUEEN);
     spinShowing(QUEEN, {2, 4});

@@ -17,6 +17,7 @@ constexpr Vec2 OK{400, 560};
 /// amounts, and the button's slide.
 constexpr Millis REVEAL = 7s;
 constexpr std::string_view CLOSED_CHEST = "Sablinor_Media_GFX_anichest.png";
+constexpr std::string_view OPENING_CHEST = "Sablinor_Media_GFX_anichestopen.png";
 constexpr std::string_view MUSIC = "loop3";
 /// The place in the award table of 20 games.
 constexpr int TWENTY_GAMES = 8;
@@ -132,6 +133,15 @@ TEST_F(SablinorTest, TakesOnePickOfTwoTouchesInOneFrame) {
     EXPECT_EQ(choices(), 1);
     EXPECT_EQ(game.state(), SHOW_WIN_BG);
     EXPECT_TRUE(closedChests().empty());
+    EXPECT_EQ(picturesOf(OPENING_CHEST).size(), chests.size()) << "every chest stays in sight, shut";
+    game.advance(1s);
+    const auto opening = picturesOf(OPENING_CHEST);
+    EXPECT_EQ(std::ranges::count_if(opening,
+                                    [](const std::shared_ptr<Node>& chest) {
+                                        return dynamic_cast<const Sprite&>(*chest).frame() > 1;
+                                    }),
+              1)
+        << "only the picked chest has opened before its sound ends";
 
     game.advance(REVEAL);
     const auto shown = amountsShown();
@@ -161,7 +171,7 @@ TEST_F(SablinorTest, OpensEveryChestOnItsOwnAmountAndWaitsForOk) {
     EXPECT_TRUE(screen.showsText("0 of 30"));
     EXPECT_TRUE(amountsShown().empty());
     EXPECT_FALSE(screen.showsPicture("Sablinor_Media_GFX_bonusokay.png"));
-    EXPECT_FALSE(screen.showsPicture("Sablinor_Media_GFX_anichestopen.png"));
+    EXPECT_FALSE(screen.showsPicture(OPENING_CHEST));
 }
 
 TEST_F(SablinorTest, ReachesTheOkButtonWhenTheOpenedSoundCannotPlay) {

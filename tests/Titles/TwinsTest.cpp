@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Time/Timeline.hpp"
+#include "Services/Online/Leaderboard.hpp"
+#include "Services/Persistence/SettingsStore.hpp"
 #include "Services/PurchaseOffline/Purchase.hpp"
 #include "Support/Playtest/Playtest.hpp"
 #include "Titles/Quimbly/QuimblyBonusGameMessage.hpp"
@@ -93,6 +95,16 @@ TEST_P(TwinTest, ShowsTheWinAndThenMultipliesItWithoutOfferingItFirst) {
     EXPECT_EQ(game.state(), INIT);
 }
 
+TEST_P(TwinTest, ClosingTheWindowDuringTheShowCollectsTheMultipliedWin) {
+    const Credits win = spinIntoBonus();
+    game.advance(1s);
+    ASSERT_EQ(game.state(), SHOWING);
+    const Credits before = game.storedCredits();
+    screen.close();
+    EXPECT_EQ(game.storedCredits(), before + 3 * win);
+    EXPECT_EQ(game.totalWin(), 3 * win);
+}
+
 TEST_P(TwinTest, CountsUpOneWinAtATimeToTheTopMultiplier) {
     const Credits win = spinIntoBonus(7);
     // Other meters may show a multiple of the win already; only the counter's count.
@@ -123,6 +135,27 @@ TEST_P(TwinTest, CountsUpOneWinAtATimeToTheTopMultiplier) {
     EXPECT_EQ(screen.audio().timesPlayed(GetParam().stepSound), GetParam().stepPlays);
 }
 
+TEST_P(TwinTest, TheShowAndAHalfFindTheirPicturesDecodedBeforeTheyPlay) {
+    const auto decodedOnTheSpotDuring = [&](const std::function<void()>& play) {
+        const auto before = static_cast<std::ptrdiff_t>(screen.spotDecodes().size());
+        play();
+        const std::vector<std::string> all = screen.spotDecodes();
+        return std::vector(all.begin() + before, all.end());
+    };
+    EXPECT_THAT(decodedOnTheSpotDuring([&] {
+                    spinIntoBonus(7);
+                    game.playUntil(SHOW_CHOICES);
+                }),
+                testing::IsEmpty());
+    game.pressCollect();
+    game.playUntil(INIT);
+    EXPECT_THAT(decodedOnTheSpotDuring([&] {
+                    game.spin(oneHalf(SpecialAnimation::Right));
+                    game.playUntil(SHOW_CHOICES);
+                }),
+                testing::IsEmpty());
+}
+
 TEST_P(TwinTest, GamblesTheMultipliedWinAndEndsWithoutAnotherShow) {
     const Credits win = spinIntoBonus();
     game.playUntil(SHOW_CHOICES);
@@ -133,6 +166,37 @@ TEST_P(TwinTest, GamblesTheMultipliedWinAndEndsWithoutAnotherShow) {
     EXPECT_EQ(game.totalWin(), 6 * win);
     game.advance(5s);
     EXPECT_EQ(game.state(), INIT);
+}
+
+/// Exit, the bet and the rank badge, each of which would leave the win or cover it.
+void pressWhatWaitsForTheCollect(Playtest& game) {
+    game.platform().tapPicture(game.res().ui.buttonGears);
+    game.pressBet();
+    game.platform().tapPicture(game.res().ui.rankBadge);
+}
+
+TEST_P(TwinTest, OffersTheMultipliedWinWithThePanelOfEveryOtherChoice) {
+    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, "me");
+    Leaderboard::init();
+    game.spin(game.findStops(isPlainWin));
+    game.playUntil(SHOW_CHOICES);
+    const DIM plainChoice = game.title().gameUi().situation();
+    game.pressCollect();
+    game.playUntil(INIT);
+    game.advance(Playtest::COLLECT_TIME);
+
+    spinIntoBonus();
+    game.playUntil(SHOW_CHOICES);
+    EXPECT_EQ(game.title().gameUi().situation(), plainChoice);
+    pressWhatWaitsForTheCollect(game);
+    game.advance(1s);
+    EXPECT_EQ(game.state(), SHOW_CHOICES);
+    game.pressDoubleUp();
+    game.playUntil(DOUBLE_UP_OPEN);
+    pressWhatWaitsForTheCollect(game);
+    game.advance(1s);
+    EXPECT_EQ(game.state(), DOUBLE_UP_OPEN);
+    EXPECT_TRUE(screen.device().openedUrls.empty()) << "the leaderboard waits for the win";
 }
 
 TEST_P(TwinTest, AProductAboveTheLimitIsOfferedOnlyToCollect) {

@@ -10,8 +10,9 @@
 #include <time.h>
 
 #include "App/App.hpp"
-#include "Bench/BareFrame.hpp"
+#include "Bench/BenchTitle.hpp"
 #include "Bench/Resident.hpp"
+#include "Bench/Rig.hpp"
 #include "Bench/VirtualDisplay.hpp"
 #include "Engine/GameCore/GameUi.hpp"
 #include "Engine/GameCore/GenericStateMachine.hpp"
@@ -49,168 +50,10 @@ constexpr int PRESS_GAP_FRAMES = 30;
 constexpr int SALVOS = 3;
 constexpr std::chrono::seconds IDLE_TIME{5};
 
-double millisSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
 double processorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-fs::path buildFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-/// The SDL back end as the game has it, with the frame loop in the bench's hands.
-class Rig {
-public:
-    explicit Rig(const fs::path& data)
-        : folders_{buildFolder() / "resources", data / "documents", data / "caches"},
-          window_({Stage::WIDTH, Stage::HEIGHT}),
-          device_(folders_.documents, false),
-          graphics_(window_.renderer(), folders_.resources),
-          runtime_({.graphics = graphics_,
-                    .audioDevice = audioDevice_,
-                    .transport = transport_,
-                    .folders = folders_,
-                    .seed = 1}) {}
-
-    /// One frame of the game, as `Desktop` runs it. With a scene, a frame that drew anything is timed,
-    /// and right after it the bare loop draws the same pictures, so that both meet the same machine.
-    void frame(SceneFigures* scene = nullptr) {
-        drainEvents();
-        const Clock::time_point start = Clock::now();
-        runtime_.tick(FRAME_TIME);
-        audioDevice_.update();
-        const bool painted = window_.present();
-        const double took = millisSince(start);
-        if (!painted || scene == nullptr) {
-            return;
-        }
-        DrawList list;
-        Stage::getInstance().draw(list);
-        const BareFrame bare(list, viewport());
-        const Clock::time_point bareStart = Clock::now();
-        bare.draw(*window_.renderer());
-        scene->bareFrame += millisSince(bareStart);
-        scene->gameFrame += took;
-        ++scene->frames;
-        pictureBytes_ = std::max(pictureBytes_, bare.pictureBytes());
-    }
-
-    /// The most that one frame of a scene has shown.
-    std::size_t pictureBytes() const { return pictureBytes_; }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            frame();
-        }
-    }
-
-    void tap(Vec2 at) {
-        Input::getInstance().sendTouch({TouchPhase::began, 1, at});
-        frame();
-        Input::getInstance().sendTouch({TouchPhase::ended, 1, at});
-    }
-
-    std::string rendererName() const {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(window_.renderer().get(), &info);
-        return info.name != nullptr ? info.name : "unknown";
-    }
-
-    Runtime& runtime() { return runtime_; }
-    const FolderPaths& folders() const { return folders_; }
-
-private:
-    static void drainEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-        }
-    }
-
-    Viewport viewport() const {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(window_.renderer().get(), &width, &height);
-        return {Stage::screenArea(), {static_cast<float>(width), static_cast<float>(height)}};
-    }
-
-    FolderPaths folders_;
-    Window window_;
-    DesktopDevice device_;
-    SdlGraphics graphics_;
-    SdlAudioDevice audioDevice_;
-    CurlTransport transport_;
-    Runtime runtime_;
-    std::size_t pictureBytes_ = 0;
-};
-
-/// One title without the lobby, its files in place, with the outcomes the bench forces.
-class BenchTitle {
-public:
-    BenchTitle(const std::string& key, const std::vector<std::vector<int>>& spins, double* buildTime)
-        : director_([](const SymbolSet&) { dispatch(LoadingComplete{}); }) {
-        MeterStore::getInstance().setCredits(Credits{1'000'000'000});
-        for (const auto& stops : spins) {
-            draws_.stops(stops);
-        }
-        const TitleRules rules = titleData(key).makeRules();
-        // A title that comes with the game has its files in the resources already.
-        if (rules.symbols->baseDir == ContentDir::Documents) {
-            BuiltContent(buildFolder() / "content")(*rules.symbols);
-        }
-        const Clock::time_point start = Clock::now();
-        director_.load({key}, options_, gameCoreRes_);
-        *buildTime = millisSince(start);
-    }
-
-    GenericStateMachine& title() const { return *director_.machine(); }
-
-private:
-    OptionSettings options_;
-    GameCoreRes gameCoreRes_;
-    ForcedDraws draws_;
-    GameDirector director_;
-};
-
-/// The first stops, in a fixed search, whose spin starts the bonus.
-std::vector<int> bonusStops(const std::string& key) {
-    const TitleRules rules = titleData(key).makeRules();
-    const ReelStrips& strips = rules.reelLogic->regularReels();
-    constexpr int SEARCH_LIMIT = 5'000'000;
-    std::mt19937 chance;
-    std::vector<int> stops(static_cast<std::size_t>(strips.numberOfReels()));
-    for (int attempt = 0; attempt < SEARCH_LIMIT; ++attempt) {
-        for (int& stop : stops) {
-            const auto reel = static_cast<int>(&stop - stops.data()) + 1;
-            stop = 1 + static_cast<int>(chance() % static_cast<unsigned>(strips.length(reel)));
-        }
-        const GameResult result = rules.evaluationLogic->getGameResult(
-            rules.betting.winlines, rules.betting.linebet, strips.finalsAt(stops));
-        if (result.bonusTrigger) {
-            return stops;
-        }
-    }
-    throw std::runtime_error(fmt::format("found no spin of {} that starts its bonus", key));
-}
-
-/// Runs frames until `condition` holds. Throws if that takes longer than the game ever should.
-template <typename Condition>
-void frameUntil(Rig& rig, Condition condition, const char* what) {
-    constexpr int LIMIT = 60 * FRAMES_PER_SECOND;
-    for (int frame = 0; !condition(); ++frame) {
-        if (frame == LIMIT) {
-            throw std::runtime_error(fmt::format("the bench waited a minute for {}", what));
-        }
-        rig.frame();
-    }
-}
-
-bool isWaitingForSpin(State state) {
-    return state == State::INIT || state == State::SHOW_CHOICES;
 }
 
 SceneFigures fireworks(Rig& rig, const AppSettings& settings, WindowFigures& figures,
@@ -220,7 +63,7 @@ SceneFigures fireworks(Rig& rig, const AppSettings& settings, WindowFigures& fig
         const App app(settings, {});
         if (salvo == 0) {
             rig.frame();
-            figures.firstFrame = millisSince(started);
+            figures.firstFrame = Rig::millisSince(started);
         }
         rig.frames(LOBBY_ENTRY_FRAMES);
         for (int i = 0; i < SALVO_FRAMES; ++i) {
@@ -263,7 +106,7 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
         }
         const State state = title().currentState();
         if (isWaitingForSpin(state)) {
-            rig.tap(SPIN_BUTTON);
+            rig.tap(SPIN_BUTTON, &scene);
         } else if (state == State::SPIN_REELS_RS) {
             rig.frame(&scene);
         } else {
@@ -393,6 +236,7 @@ WindowFigures measureWindow(const fs::path& scratch, Clock::time_point started) 
     figures.scenes.push_back(spinningReels(rig, settings, figures));
     figures.scenes.push_back(bonusShow(rig, settings));
     figures.scenes.push_back(featureGames(rig, settings));
+    figures.transitions = measureTransitions(rig, settings);
     return figures;
 }
 

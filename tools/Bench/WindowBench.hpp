@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Bench/TransitionBench.hpp"
+
 namespace quenzy {
 
 /// The frames of one scene: the game's, and a bare SDL loop's drawing the same pictures.
@@ -33,6 +35,7 @@ struct WindowFigures {
     /// Resident memory, in megabytes: the game's while it spins, and the bare loop's estimate.
     double gameResident = 0;
     double bareResident = 0;
+    TransitionFigures transitions;
 
     /// The worst scene's.
     double frameRatio() const;

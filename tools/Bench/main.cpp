@@ -14,6 +14,7 @@
 
 #include "Bench/AutoplayBench.hpp"
 #include "Bench/PricingBench.hpp"
+#include "Bench/SlowDiskBench.hpp"
 #include "Bench/VerifyBench.hpp"
 #include "Bench/WindowBench.hpp"
 #include "Platform/System/CommandLine.hpp"
@@ -89,7 +90,8 @@ double verifyMilliseconds(const Collector& collector) {
     return 1000 / collector.slowest("verify/");
 }
 
-void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, const Collector& collector) {
+void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, const SlowDiskFigures& slowDisk,
+               const Collector& collector) {
     std::string scenes;
     for (const SceneFigures& scene : window.scenes) {
         scenes += fmt::format("{}\"{}\": {{\"game_ms\": {:.3f}, \"bare_ms\": {:.3f}, \"ratio\": {:.3f}}}",
@@ -102,14 +104,19 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, con
         "\"autoplay_frame_p999_ms\": {:.3f}, \"autoplay_frame_worst_ms\": {:.3f}, \"autoplay_spins\": {}, "
         "\"first_frame_ms\": {:.1f}, \"title_build_ms\": {:.1f}, \"idle_core_share\": {:.4f}, "
         "\"resident_above_bare_mb\": {:.1f}, \"resident_growth_mb\": {:.1f}, \"renderer\": \"{}\", "
-        "\"scenes\": {{{}}}}}\n",
+        "\"slow_disk_frame_p999_ms\": {:.3f}, \"slow_disk_frame_worst_ms\": {:.3f}, "
+        "\"slow_disk_simulation_speed\": {:.0f}, \"slow_disk_syncs\": {}, \"slow_disk_frame_syncs\": {}, "
+        "\"scenes\": {{{}}}, {}}}\n",
         window.frameRatio(), collector.slowest("pricing/"), autoplay.simulationSpeed,
         verifyMilliseconds(collector), autoplay.frameP999, autoplay.frameWorst, autoplay.spins,
         window.firstFrame, window.titleBuild, window.idleCoreShare, window.gameResident - window.bareResident,
-        autoplay.residentGrowth(), window.renderer, scenes);
+        autoplay.residentGrowth(), window.renderer, slowDisk.autoplay.frameP999, slowDisk.autoplay.frameWorst,
+        slowDisk.autoplay.simulationSpeed, slowDisk.syncs, slowDisk.frameSyncs, scenes,
+        window.transitions.json());
 }
 
-void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const Collector& collector) {
+void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const SlowDiskFigures& slowDisk,
+                const Collector& collector) {
     const auto line = [](std::string_view name, const std::string& value, std::string_view what) {
         fmt::print("{:<26} {:>12}  {}\n", name, value, what);
     };
@@ -128,6 +135,7 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("resident_above_bare_mb", fmt::format("{:.1f}", window.gameResident - window.bareResident),
          fmt::format("the game {:.1f} MB, the bare loop with the same pictures {:.1f} MB",
                      window.gameResident, window.bareResident));
+    window.transitions.printTable();
     fmt::print("\nIn {} minutes of autoplay on the headless back end ({} spins):\n",
                autoplay.gameTime.count(), autoplay.spins);
     line("simulation_speed", fmt::format("{:.0f}", autoplay.simulationSpeed), "game time per wall time");
@@ -136,6 +144,14 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("resident_growth_mb", fmt::format("{:.1f}", autoplay.residentGrowth()),
          fmt::format("from {:.1f} MB after the first minute",
                      autoplay.resident.size() > 1 ? autoplay.resident[1] : 0));
+    fmt::print(
+        "\nThe same on a disk whose every sync takes 10 ms more ({} syncs, {} of them on the game's "
+        "thread):\n",
+        slowDisk.syncs, slowDisk.frameSyncs);
+    line("slow_disk_simulation_speed", fmt::format("{:.0f}", slowDisk.autoplay.simulationSpeed),
+         "game time per wall time");
+    line("slow_disk_frame_p999_ms", fmt::format("{:.3f}", slowDisk.autoplay.frameP999),
+         fmt::format("the game's own work; the worst frame {:.3f} ms", slowDisk.autoplay.frameWorst));
     fmt::print("\nPricing and verification:\n");
     for (const auto& [name, value] : collector.perSecond()) {
         if (name.starts_with("pricing/")) {
@@ -169,14 +185,15 @@ int main(int argc, char** argv) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         const WindowFigures window = measureWindow(scratch.path(), started);
         const AutoplayFigures autoplay = measureAutoplay(AUTOPLAY_TIME);
+        const SlowDiskFigures slowDisk = measureSlowDisk(AUTOPLAY_TIME);
         const Collector collector = pricing(argv);
         std::fflush(stdout);
         dup2(figuresOut, STDOUT_FILENO);
         close(figuresOut);
         if (json) {
-            printJson(window, autoplay, collector);
+            printJson(window, autoplay, slowDisk, collector);
         } else {
-            printTable(window, autoplay, collector);
+            printTable(window, autoplay, slowDisk, collector);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "quenzy-bench: {}\n", error.what());

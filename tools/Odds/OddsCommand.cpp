@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view USAGE = "usage: quenzy-odds [--json | --price | --help]";
+constexpr std::string_view USAGE = "Usage: quenzy-odds [--json | --price]";
 
 /// A command line that the program cannot use, told apart from a failure of the work itself.
 struct UsageError : std::invalid_argument {
@@ -93,8 +93,8 @@ void priceLines(std::istream& in, std::ostream& out) {
 }
 
 void printHelp(std::ostream& out) {
-    out << USAGE << "\n\n"
-        << "Prints each title's exact return per credit staked at full lines, and its bonus chance.\n\n"
+    out << "Prints each title's exact return per credit staked at full lines, and its bonus chance.\n"
+        << USAGE << "\n\n"
         << "  --json   the returns and the paytables as JSON\n"
         << "  --price  prices one spin per line of the standard input:\n"
         << "           " << SpinPricer::FORMAT << '\n';
@@ -108,7 +108,7 @@ void run(const std::vector<std::string_view>& arguments, std::istream& in, std::
         printJson(out);
     } else if (mode == "--price") {
         priceLines(in, out);
-    } else if (mode == "--help") {
+    } else if (mode == "--help" || mode == "-h") {
         printHelp(out);
     } else {
         throw UsageError(arguments.size() == 1 ? fmt::format("unknown argument '{}'", mode)

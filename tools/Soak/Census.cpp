@@ -12,6 +12,7 @@
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/Scene/Textures.hpp"
 #include "Platform/Time/Timeline.hpp"
+#include "Services/Util/AudioManager.hpp"
 
 namespace quenzy::soak {
 namespace {
@@ -80,6 +81,7 @@ Census takeCensus() {
             {"event listeners", Dispatcher::getInstance().listenerCount()},
             {"input listeners", Input::getInstance().listenerCount()},
             {std::string(TIMERS), Timeline::getInstance().activeCount()},
+            {"sounds", AudioManager::loadedCount()},
             {"objects on the stage", Stage::root()->children().size()}};
 }
 

@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -29,6 +31,14 @@ void printStates(const SoakReport& report) {
                missed.empty() ? "none" : fmt::format("{}", fmt::join(missed, " ")));
 }
 
+/// CLI11's own check for this would quote its range, up to the largest double, in full.
+std::string checkPositive(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool isPositive = error == std::errc() && end == text.data() + text.size() && value > 0;
+    return isPositive ? std::string() : "expected a number of minutes above 0, such as 10";
+}
+
 /// Parses the flags, plays, and answers the exit status: 0 if every check held, 1 with findings.
 int soak(int argc, char** argv) {
     SoakOptions options;
@@ -36,9 +46,7 @@ int soak(int argc, char** argv) {
                      "quenzy-soak");
     command.add_option("--seed", options.seed, "Decides every move; the same seed plays the same game")
         ->required();
-    command.add_option("--minutes", options.minutes, "Game time to play")
-        ->required()
-        ->check(CLI::PositiveNumber);
+    command.add_option("--minutes", options.minutes, "Game time to play")->required()->check(checkPositive);
     // Only for the soak's own tests, which show that it finds a fault.
     command.add_option("--plant", options.plant)
         ->transform(CLI::CheckedTransformer(std::map<std::string, Fault>{{"lost-credit", Fault::LostCredit},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/GameCore/GameUiMessage.hpp"
+#include "Engine/GameCore/TitleFiles.hpp"
 #include "Platform/Audio/Audio.hpp"
 #include "Platform/Core/Notices.hpp"
 #include "Platform/Ui/Dialogs.hpp"
@@ -15,6 +16,23 @@ namespace {
 constexpr int OK_BUTTON = 1;
 
 }  // namespace
+
+void GenericStateMachine::prefetchOpening(const SymbolSet& symbols, const GameCoreFiles& gameCoreRes) {
+    const TitleFiles files(symbols);
+    for (const SymbolEntry& symbol : symbols.symbols) {
+        files.prefetch(symbol.image);
+    }
+    files.prefetch(symbols.extMap);
+    files.prefetch(symbols.gameGraphics);
+    const auto& panel = gameCoreRes.ui;
+    for (const std::string& file :
+         {panel.buttonSpin, panel.buttonWin, panel.buttonBet, panel.buttonLinebet, panel.buttonCredit,
+          panel.coinmeter, panel.slider, panel.winlinemeter, panel.buttonDoubleUp, panel.buttonCollect,
+          panel.maskAutoPlay, panel.buttonGears, panel.rod, panel.buttonMaxBet, panel.autoplayPrompt,
+          panel.rankBadge, panel.bar, gameCoreRes.doubleUp.back}) {
+        Textures::getInstance().prefetch(file);
+    }
+}
 
 GenericStateMachine::GenericStateMachine(TitleSetup setup, const Rect& barGround)
     : options_(setup.options),
@@ -170,6 +188,12 @@ void GenericStateMachine::offerChoices() {
     gameUi().showSelector();
 }
 
+/// What one event has the title write is one commit: a spin's bet with its meters, a collect's win with the
+/// balance, so that a stop between them cannot leave the statistics a bet off the balance.
+void GenericStateMachine::runSteps(const std::function<void()>& steps) {
+    GameDB::getInstance().doInTransaction(steps);
+}
+
 void GenericStateMachine::collectWin() {
     meters_.bookWin(win());
     gameUi().collectWin();
@@ -187,7 +211,8 @@ void GenericStateMachine::collectAndPrepareToSpinReels() {
 }
 
 void GenericStateMachine::collectOnExit() {
-    const Credits standing = standingWin();
+    // After a failed event nothing more is written: what the event found stays what was stored.
+    const Credits standing = hasFailed() ? Credits::zero() : standingWin();
     if (standing <= Credits::zero()) {
         return;
     }
@@ -221,16 +246,18 @@ Credits GenericStateMachine::standingWin() {
         case SHOW_DOUBLE_UP:
         case DOUBLE_UP_OPEN:
         case TAKE_HALF:
-        case DOUBLE_UP_NEWCARD: {
-            Credits standing = gameUi().comingWinCredits();
-            for (std::size_t entry = entriesShown_; entry < gameResult_.entries.size(); ++entry) {
-                standing += gameResult_.entries.at(entry).win;
-            }
-            return standing;
-        }
+        case DOUBLE_UP_NEWCARD: return meterAndEntriesFrom(entriesShown_);
         case WIN_DU: return 2 * win();  // the card is turning, and the doubled win is not on the meter yet
         default: return Credits::zero();
     }
+}
+
+Credits GenericStateMachine::meterAndEntriesFrom(std::size_t firstEntry) {
+    Credits standing = gameUi().comingWinCredits();
+    for (std::size_t entry = firstEntry; entry < gameResult_.entries.size(); ++entry) {
+        standing += gameResult_.entries.at(entry).win;
+    }
+    return standing;
 }
 
 // The gamble.

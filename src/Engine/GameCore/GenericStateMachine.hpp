@@ -28,10 +28,17 @@ public:
     static constexpr Credits DOUBLE_UP_LIMIT{100'000};
 
     static bool hasDoubleUpLimitExceeded(Credits amount) { return amount > DOUBLE_UP_LIMIT; }
+    /// Has the pictures that a title shows as it is built decoded in the background, so that the frame
+    /// that builds it need not wait for them.
+    static void prefetchOpening(const SymbolSet& symbols, const GameCoreFiles& gameCoreRes);
 
     const std::shared_ptr<Group>& getDG() const { return pages_.getDG(); }
     Sequence slideOut() { return pages_.slideOut(); }
-    void saveCreditsToDisk() { gameUi().saveCreditsToDisk(); }
+    void saveCreditsToDisk() {
+        if (!hasFailed()) {
+            gameUi().saveCreditsToDisk();
+        }
+    }
     /// Closing the window is how a player leaves. A win on the meter, in its presentation, at the choice
     /// or in the gamble, is collected then as COLLECT would: booked, and stored or handed to the feature
     /// games. Their animations are left undone.
@@ -119,7 +126,15 @@ protected:
     /// Hands the win to the feature game, unbooked, and answers it.
     Credits takeFeatureWin(CashOut cashOut);
 
+    /// What closing the window collects: the win on the meter and what the result being shown still has
+    /// to add to it; 0 where no win waits for a choice. A title with states of its own adds them.
+    virtual Credits standingWin();
+    /// The meter once its zoom is over, and the entries of the result from `firstEntry` (from 0) on.
+    Credits meterAndEntriesFrom(std::size_t firstEntry);
+    std::size_t entriesShown() const { return entriesShown_; }
+
 private:
+    void runSteps(const std::function<void()>& steps) override;
     void listen();
     void setWintableTextVisible(bool visible);
     void popUpQuitGame();
@@ -139,8 +154,6 @@ private:
     void addFeatureChoiceTransitions();
     void addFeatureGambleTransitions();
 
-    /// Of the result being shown, also the entries still to come; 0 where no win waits for a choice.
-    Credits standingWin();
     Trigger::Condition hasBonus();
     Trigger::Condition doublesOverLimit();
     GamePanel::SoundName soundOf(CashOut cashOut) const;

@@ -85,6 +85,9 @@ void GenericStateMachine::addSpinTransitions() {
         wintable().clearWin();
         reels().spinReels(gameResult_.finals);
         meters_.bookSpin(gameUi().totalBet());
+        if (gameResult_.bonusTrigger && bonusGame() != nullptr) {
+            bonusGame()->prefetch();
+        }
     });
     on(SPIN_REELS_RS, spinOrTouch(), STAYS, [this] { reels().quickStop(); });
     on(SPIN_REELS_RS, spinComplete, INIT, [this] {

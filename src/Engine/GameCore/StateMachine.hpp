@@ -3,6 +3,7 @@
 #include <any>
 #include <concepts>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "Engine/GameCore/State.hpp"
@@ -17,6 +18,10 @@ namespace quenzy {
 ///
 /// The next state is entered before the steps run, so that a component which answers at once finds
 /// the state that expects its answer. A message for which the state has no row is ignored.
+///
+/// Steps that throw leave the machine in the state that the event found, and the machine takes no further
+/// event: what they had changed beside the database, which takes all of it back, is half an event. The
+/// app ends on such an error.
 class StateMachine {
 public:
     StateMachine(const StateMachine&) = delete;
@@ -24,6 +29,8 @@ public:
     virtual ~StateMachine() = default;
 
     State currentState() const { return currentState_; }
+    /// Whether steps threw: what the title holds is then not to be saved.
+    bool hasFailed() const { return hasFailed_; }
 
 protected:
     /// In place of a next state: the row leaves the state as it is, or to its steps.
@@ -77,6 +84,9 @@ protected:
     /// For a change of state that no message brings about, or that the steps decide on.
     void enter(State state) { currentState_ = state; }
 
+    /// Runs the steps of the row that an event took; a subclass may put them into a frame of its own.
+    virtual void runSteps(const std::function<void()>& steps) { steps(); }
+
 private:
     struct Row {
         State state;
@@ -87,10 +97,20 @@ private:
 
     template <typename Message>
     void handle(const Message& message) {
+        if (hasFailed_) {
+            return;
+        }
         for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
             if (row->state == currentState_ && row->trigger.isSetOffBy(message.id)) {
+                const State found = currentState_;
                 enter(row->next.value_or(currentState_));
-                row->steps(message);
+                try {
+                    runSteps([&] { row->steps(message); });
+                } catch (...) {
+                    enter(found);
+                    hasFailed_ = true;
+                    throw;
+                }
                 return;
             }
         }
@@ -98,6 +118,7 @@ private:
 
     std::deque<Row> rows_;
     State currentState_ = State::INIT;
+    bool hasFailed_ = false;
     Scope scope_;
 };
 

@@ -19,6 +19,18 @@ FileRef TitleFiles::keepPicture(const std::string& name) {
     return (*this)[name];
 }
 
+void TitleFiles::prefetch(const std::string& name) const {
+    Textures::getInstance().prefetch((*this)[name]);
+}
+
+void TitleFiles::prefetch(const MediaGroup& group) const {
+    for (const MediaEntry& entry : group.entries()) {
+        if (const std::string& name = entry.sprite ? entry.sprite->sprite.name : entry.image; !name.empty()) {
+            prefetch(name);
+        }
+    }
+}
+
 std::string TitleFiles::keepSound(const std::string& name) {
     if (!name.empty()) {
         AudioManager::loadSound((*this)[name]);

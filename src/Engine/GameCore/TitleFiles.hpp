@@ -23,6 +23,10 @@ public:
     FileRef operator[](const std::string& name) const { return {name, folder_}; }
 
     FileRef keepPicture(const std::string& name);
+    /// Has pictures decoded in the background, so that the frame that first shows them need not wait.
+    void prefetch(const std::string& name) const;
+    /// Every picture of the group: its stills and the sheets of its animations.
+    void prefetch(const MediaGroup& group) const;
     /// Puts a sound into the sound cache and answers its name. An empty name stands for silence.
     std::string keepSound(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 
+#include "Lobby/SplashScreen/LobbyView.hpp"
 #include "Lobby/SplashScreen/SplashScreen.hpp"
 #include "Platform/Scene/Rectangle.hpp"
 
@@ -23,6 +24,8 @@ constexpr Millis LINGER_TIME = 1000ms;
 }  // namespace
 
 LoadScreen::LoadScreen() : group_(Stage::root()->make<Group>()) {
+    // The logo animation leaves the lobby's pictures time to be decoded before it is built.
+    LobbyView::prefetchPictures(GameCoreFiles());
     const auto files = GameCoreFiles().loadScreen;
     group_->make<Rectangle>(Stage::screenArea());
     const auto pyramid = group_->make<Image>(files.pyramid);

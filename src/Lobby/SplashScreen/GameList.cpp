@@ -1,5 +1,6 @@
 #include "Lobby/SplashScreen/GameList.hpp"
 
+#include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/System/Files.hpp"
 #include "Services/Online/PromotionsManager.hpp"
@@ -18,30 +19,44 @@ FileRef thumbnail(const std::string& folder, const FileRef& packaged) {
     return marker && ResourceLoader::checkFileHash(downloaded.name, *marker).ok ? downloaded : packaged;
 }
 
-std::vector<GameList::TitleTile> titleTiles(const GameCoreFiles& gameCoreRes) {
-    const auto tile = [](std::string_view key, const FileRef& file) {
-        return GameList::TitleTile{key, std::make_shared<Image>(file)};
-    };
+/// The title tiles' keys and pictures, in list order.
+std::vector<std::pair<std::string_view, FileRef>> titlePictures(const GameCoreFiles& gameCoreRes) {
     const auto& packaged = gameCoreRes.splashScreen;
     return {
-        tile("tarnekh", packaged.splashTarnekh),
-        tile("ostrevin", thumbnail("Ostrevin", packaged.splashOstrevin)),
-        tile("chezzaro", thumbnail("Chezzaro", packaged.splashChezzaro)),
-        tile("velmorra", thumbnail("Velmorra", packaged.splashVelmorra)),
-        tile("sablinor", thumbnail("Sablinor", packaged.splashSablinor)),
-        tile("bravlet", thumbnail("Bravlet", packaged.splashBravlet)),
-        tile("quimbly", thumbnail("Quimbly", packaged.splashQuimbly)),
+        {"tarnekh", packaged.splashTarnekh},
+        {"ostrevin", thumbnail("Ostrevin", packaged.splashOstrevin)},
+        {"chezzaro", thumbnail("Chezzaro", packaged.splashChezzaro)},
+        {"velmorra", thumbnail("Velmorra", packaged.splashVelmorra)},
+        {"sablinor", thumbnail("Sablinor", packaged.splashSablinor)},
+        {"bravlet", thumbnail("Bravlet", packaged.splashBravlet)},
+        {"quimbly", thumbnail("Quimbly", packaged.splashQuimbly)},
     };
+}
+
+std::vector<GameList::TitleTile> titleTiles(const GameCoreFiles& gameCoreRes) {
+    std::vector<GameList::TitleTile> tiles;
+    for (const auto& [key, file] : titlePictures(gameCoreRes)) {
+        tiles.push_back({key, std::make_shared<Image>(file)});
+    }
+    return tiles;
+}
+
+/// The game list's promotions, with pictures that are there.
+std::vector<Promotion> shownPromotions() {
+    std::vector<Promotion> shown;
+    for (const Promotion& promotion : PromotionsManager::getInstance().getReadyPromotions()) {
+        // The caches folder may be emptied at any time, and the lobby must come back all the same.
+        if (promotion.kind == Promotion::Kind::GameListPromotion && promotion.picture &&
+            Files::getInstance().exists(*promotion.picture)) {
+            shown.push_back(promotion);
+        }
+    }
+    return shown;
 }
 
 std::vector<GameList::PromotionTile> promotionTiles() {
     std::vector<GameList::PromotionTile> tiles;
-    for (const Promotion& promotion : PromotionsManager::getInstance().getReadyPromotions()) {
-        // The caches folder may be emptied at any time, and the lobby must come back all the same.
-        if (promotion.kind != Promotion::Kind::GameListPromotion || !promotion.picture ||
-            !Files::getInstance().exists(*promotion.picture)) {
-            continue;
-        }
+    for (const Promotion& promotion : shownPromotions()) {
         try {
             tiles.push_back({promotion, std::make_shared<Image>(*promotion.picture)});
         } catch (const std::runtime_error& damaged) {
@@ -59,6 +74,16 @@ GameList::GameList(Group& parent, const GameCoreFiles& gameCoreRes)
       promotions_(promotionTiles()),
       imageScroll_(pictures(), BOTTOM_MARGIN) {
     parent.add(imageScroll_.getDG());
+}
+
+void GameList::prefetchPictures(const GameCoreFiles& gameCoreRes) {
+    Textures& textures = Textures::getInstance();
+    for (const auto& [key, file] : titlePictures(gameCoreRes)) {
+        textures.prefetch(file);
+    }
+    for (const Promotion& promotion : shownPromotions()) {
+        textures.prefetch(*promotion.picture);
+    }
 }
 
 std::vector<std::shared_ptr<Node>> GameList::pictures() const {

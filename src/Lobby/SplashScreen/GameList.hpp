@@ -22,6 +22,9 @@ public:
 
     GameList(Group& parent, const GameCoreFiles& gameCoreRes);
 
+    /// Has the tiles of the next build decoded in the background.
+    static void prefetchPictures(const GameCoreFiles& gameCoreRes);
+
     const std::vector<TitleTile>& titles() const { return titles_; }
     const std::vector<PromotionTile>& promotions() const { return promotions_; }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Rectangle.hpp"
 #include "Platform/Scene/Stage.hpp"
+#include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Device.hpp"
 
 namespace quenzy {
@@ -57,6 +58,17 @@ LobbyView::LobbyView(const GameCoreFiles& gameCoreRes)
       balance_(*group_),
       collectButton_(*group_, gameCoreRes) {
     scope_.blockInput(*bar_);
+}
+
+void LobbyView::prefetchPictures(const GameCoreFiles& gameCoreRes) {
+    const auto& files = gameCoreRes.splashScreen;
+    for (const std::string& file :
+         {files.background, files.buttonBuyCredits, files.buttonOptions, files.buttonLocate,
+          files.buttonTournament, files.buttonAbout, gameCoreRes.ui.buttonExitApp, files.fadePatch,
+          files.buttonCollectRed, files.buttonCollectGreen}) {
+        Textures::getInstance().prefetch(file);
+    }
+    GameList::prefetchPictures(gameCoreRes);
 }
 
 Sequence LobbyView::fadeIn() {

@@ -21,6 +21,10 @@ public:
 
     explicit LobbyView(const GameCoreFiles& gameCoreRes);
 
+    /// Has the pictures of the next build decoded in the background, so that the frame that builds it
+    /// need not wait for them.
+    static void prefetchPictures(const GameCoreFiles& gameCoreRes);
+
     const Buttons& buttons() const { return buttons_; }
     const GameList& gameList() const { return gameList_; }
     Balance& balance() { return balance_; }

@@ -63,7 +63,7 @@ SplashScreen::SplashScreen()
 }
 
 void SplashScreen::fadeIn() {
-    view_->fadeIn().then([this] { view_->collectButton().startCountdown(); });
+    view_->fadeIn().then([this] { comeToRest(); });
 }
 
 // What the rest of the app tells the lobby
@@ -169,7 +169,7 @@ void SplashScreen::collect() {
     AudioManager::loadSound(gameCoreRes_.audioPathEffects.coins);
     AudioManager::play(gameCoreRes_.audioPathEffects.coins);
     if (!MemoryManager::isSimulator()) {
-        CollectData::sendUserData();
+        CollectData::sendUserData(scope_);
     }
 }
 
@@ -201,6 +201,8 @@ void SplashScreen::launch(std::string_view title) {
         gameDirector_.load(activeMachine, options_.getSettings(), gameCoreRes_, loadingText_);
     };
     isAway_ = true;
+    // Decoded while the lobby slides away and the texture memory drains, they hold none of it.
+    GameDirector::prefetch(std::string(title), gameCoreRes_);
     listeners_.cancelAll();
     loadingText_->setVisible(true);
     poll_.after(LAUNCH_DELAY,
@@ -221,6 +223,7 @@ void SplashScreen::setActiveSplashScreen() {
     if (!isAway_) {
         return;
     }
+    LobbyView::prefetchPictures(gameCoreRes_);
     loadingText_->setVisible(true);
     loadingText_->toFront();
     gameDirector_.destroyMachine();
@@ -235,8 +238,13 @@ void SplashScreen::setVisible() {
     playAmbientSound();
     view_->slideIn().then([this] {
         startEffects();
-        view_->collectButton().startCountdown();
+        comeToRest();
     });
+}
+
+void SplashScreen::comeToRest() {
+    view_->collectButton().startCountdown();
+    Purchase::getInstance().prefetchPictures();
 }
 
 void SplashScreen::whenTexturesBelow(double megabytes, Millis period, std::function<void()> action) {

@@ -44,6 +44,8 @@ private:
     void setIdle();
     void setActiveSplashScreen();
     void setVisible();
+    /// The countdown starts, and what the player may open from here is prepared.
+    void comeToRest();
     void whenTexturesBelow(double megabytes, Millis period, std::function<void()> action);
 
     GameCoreRes gameCoreRes_;

@@ -19,8 +19,7 @@ FileRef ledgerFile() {
     return {TestStore::LEDGER_FILE, Folder::Documents};
 }
 
-Alert purchaseSheet(const std::string& productId) {
-    const std::string product = productId.substr(productId.rfind('.') + 1);
+Alert purchaseSheet(std::string_view product) {
     return {"Test Store",
             fmt::format("This is a test store: no money is charged.\n\nBuy \"{}\"?", product),
             {"Buy", "Cancel"}};
@@ -54,7 +53,7 @@ void TestStore::purchase(const std::string& productId) {
         deliver(failed(productId, StoreTransaction::ALREADY_OWNED, "The item is already owned."));
     } else {
         Dialogs::getInstance().showAlert(
-            purchaseSheet(productId), scope_.bind([this, productId](std::optional<int> button) {
+            purchaseSheet(titleOf(productId)), scope_.bind([this, productId](std::optional<int> button) {
                 deliver(button == BUY_BUTTON
                             ? sell(productId)
                             : StoreTransaction{.state = State::cancelled, .productIdentifier = productId});
@@ -76,6 +75,11 @@ void TestStore::consume(const std::vector<std::string>& productIds) {
         // The order stays owned and is delivered again, which its buyer knows to expect.
         printLine("The test store could not consume an order: {}", error.what());
     }
+}
+
+std::string TestStore::titleOf(const std::string& productId) const {
+    const auto listed = listings_.find(productId);
+    return listed != listings_.end() ? listed->second : productId.substr(productId.rfind('.') + 1);
 }
 
 std::optional<TestStore::Ledger> TestStore::readLedger() {

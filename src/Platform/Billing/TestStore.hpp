@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Platform/Billing/Billing.hpp"
 #include "Platform/Core/Scope.hpp"
 
@@ -10,6 +12,11 @@ namespace quenzy {
 class TestStore final : public Billing {
 public:
     static constexpr std::string_view LEDGER_FILE = "test-store.txt";
+    /// What the purchase sheet calls each product, by its id, as a store's listing would.
+    using Listings = std::map<std::string, std::string, std::less<>>;
+
+    /// A product without a listing is called by the last part of its id.
+    explicit TestStore(Listings listings = {}) : listings_(std::move(listings)) {}
 
     void init(Listener listener) override;
     /// False before `init`, and if the ledger is damaged: it is then left as it is.
@@ -35,6 +42,9 @@ private:
     static StoreTransaction purchased(const Order& order);
     void deliver(StoreTransaction transaction);
 
+    std::string titleOf(const std::string& productId) const;
+
+    Listings listings_;
     std::optional<Ledger> ledger_;
     Listener listener_;
     Scope scope_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Scene/Stage.hpp"
+#include "Platform/Scene/Textures.hpp"
 #include "Platform/Time/Timeline.hpp"
 
 namespace quenzy {
@@ -22,6 +23,8 @@ int dueCount(const Emission& emission, Millis age) {
 }  // namespace
 
 void ParticleKit::defineType(const std::string& name, ParticleType type) {
+    // Decoded in the background, the picture is ready by the time that the first particle is born.
+    Textures::getInstance().prefetch(type.picture);
     types_[name] = std::make_shared<const ParticleType>(std::move(type));
 }
 

@@ -30,7 +30,8 @@ struct Emitter {
 /// above all that was on the stage when the first of them was born.
 class ParticleKit {
 public:
-    /// Defining a name again changes the particles that are born from then on.
+    /// Defining a name again changes the particles that are born from then on. The type's picture is
+    /// decoded in the background from now.
     void defineType(const std::string& name, ParticleType type);
     const ParticleType& type(const std::string& name) const { return *types_.at(name); }
 

@@ -47,7 +47,7 @@ constexpr FontFace faceOf(Font font) {
         case Font::HelveticaBold: return {"LiberationSans-Bold.ttf", 1.0F, 0.94F};
         case Font::Pellfast: return {"TitanOne_400Regular.ttf", 0.9F, 0.92F};
         case Font::Western: return {"Rye_400Regular.ttf", 0.9F, 0.94F};
-        case Font::Dalek: return {"CaesarDressing_400Regular.ttf", 1.0F, 0.96F};
+        case Font::Dalek: return {"Righteous_400Regular.ttf", 1.0F, 0.95F};
         case Font::Corvanne: return {"Cinzel_700Bold.ttf", 1.0F, 0.95F};
         case Font::BloodOfDracula: return {"Creepster_400Regular.ttf", 1.0F, 0.97F};
         case Font::IglooLaser: return {"Chewy_400Regular.ttf", 1.0F, 0.96F};

@@ -8,6 +8,7 @@
 #include "Platform/Scene/Color.hpp"
 #include "Platform/Scene/Font.hpp"
 #include "Platform/Scene/Geometry.hpp"
+#include "Platform/Scene/Ruler.hpp"
 
 namespace quenzy {
 
@@ -40,6 +41,8 @@ public:
     virtual std::shared_ptr<const Texture> makePicture(std::span<const Color> pixels, int width) = 0;
 
     virtual float measureLine(const std::string& line, Font font, float size) = 0;
+    /// A ruler for another thread, which measures as `measureLine` does. It may outlive the graphics.
+    virtual std::unique_ptr<Ruler> makeRuler() = 0;
     /// One line in white: as wide as `measureLine` says, `LINE_HEIGHT` sizes high, and standing on
     /// the face's baseline. Glyphs may reach beyond that box when drawn.
     virtual std::shared_ptr<const Texture> makeLine(const std::string& line, Font font, float size) = 0;

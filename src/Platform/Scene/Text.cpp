@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "Platform/Scene/LineBreaks.hpp"
 #include "Platform/Scene/Textures.hpp"
@@ -15,11 +16,6 @@ constexpr Vec2 EMBOSS_OFFSET{0, 1};
 constexpr float SMALLEST_SIZE = 6;
 /// As tall as the stage: no text needs more, and a texture for more could outgrow what a renderer takes.
 constexpr float LARGEST_SIZE = 600;
-/// The widest texture of one piece of a line, in points. Drawn at the largest scale that a screen
-/// gives, it stays within what every renderer takes.
-constexpr float WIDEST_PIECE = 1024;
-/// Beyond this a line is cut: it runs many times across any screen, and no one can read it.
-constexpr float LONGEST_LINE = 32 * WIDEST_PIECE;
 /// Enough for the longest line at the smallest size, so that a huge text is never measured whole.
 constexpr std::size_t LONGEST_LINE_BYTES = 32 * 1024;
 /// What a text lays out at the most: more than any screen can show.
@@ -67,15 +63,22 @@ Text::Text(std::string text, const TextStyle& style, Vec2 topLeft) : text_(std::
     setInitialFrame(topLeft, layOut());
 }
 
+Text::Text(std::string line, const TextStyle& style, Vec2 topLeft, std::vector<std::size_t> pieceEnds)
+    : text_(std::move(line)), style_(style), pieceEnds_(std::move(pieceEnds)) {
+    setInitialFrame(topLeft, layOut());
+}
+
 void Text::setText(std::string text) {
     if (text != text_) {
         text_ = std::move(text);
+        pieceEnds_.clear();
         resize(layOut());
     }
 }
 
 void Text::setMaxWidth(float width) {
     maxWidth_ = width;
+    pieceEnds_.clear();
     resize(layOut());
 }
 
@@ -106,30 +109,46 @@ Size Text::layOut() {
 /// A line wider than one texture may be is set as pieces side by side, and one too long to read is cut.
 void Text::setLine(const std::string& line, float size, float top) {
     Textures& textures = Textures::getInstance();
-    auto whole = textures.line(line, style_.font, size);
-    if (const float width = whole->size().width; width <= WIDEST_PIECE) {
-        lines_.push_back({std::move(whole), {0, top}, width});
-        return;
+    const bool isCut = line == text_ && !pieceEnds_.empty() && pieceEnds_.back() <= line.size();
+    if (!isCut) {
+        auto whole = textures.line(line, style_.font, size);
+        if (const float width = whole->size().width; width <= WIDEST_PIECE) {
+            lines_.push_back({std::move(whole), {0, top}, width});
+            return;
+        }
     }
-    const auto narrowerThan = [&](float width) {
-        return [&textures, this, size, width](std::string_view piece) {
-            return textures.measureLine(std::string(piece), style_.font, size) <= width;
-        };
-    };
-    std::string_view rest = fittingStart(startOf(line, LONGEST_LINE_BYTES), narrowerThan(LONGEST_LINE));
+    const std::vector<std::size_t> ends =
+        isCut ? pieceEnds_ : cutIntoPieces(line, [&](std::string_view piece) {
+            return textures.measureLine(std::string(piece), style_.font, size);
+        });
     const std::size_t first = lines_.size();
     float x = 0;
-    while (!rest.empty()) {
-        const std::string_view piece = fittingStart(rest, narrowerThan(WIDEST_PIECE));
-        auto texture = textures.line(std::string(piece), style_.font, size);
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        auto texture = textures.line(line.substr(start, end - start), style_.font, size);
         const float width = texture->size().width;
         lines_.push_back({std::move(texture), {x, top}});
         x += width;
-        rest.remove_prefix(piece.size());
+        start = end;
     }
     for (auto piece = lines_.begin() + static_cast<std::ptrdiff_t>(first); piece != lines_.end(); ++piece) {
         piece->lineWidth = x;
     }
+}
+
+std::vector<std::size_t> Text::cutIntoPieces(std::string_view line,
+                                             const std::function<float(std::string_view)>& widthOf) {
+    const auto narrowerThan = [&](float width) {
+        return [&widthOf, width](std::string_view piece) { return widthOf(piece) <= width; };
+    };
+    const std::string_view kept = fittingStart(startOf(line, LONGEST_LINE_BYTES), narrowerThan(LONGEST_LINE));
+    std::vector<std::size_t> ends;
+    std::size_t end = 0;
+    while (end < kept.size()) {
+        end += fittingStart(kept.substr(end), narrowerThan(WIDEST_PIECE)).size();
+        ends.push_back(end);
+    }
+    return ends;
 }
 
 float Text::fittingSize() const {
@@ -143,6 +162,16 @@ float Text::fittingSize() const {
 }
 
 void Text::drawContent(DrawList& list, const DrawState& state) const {
+    if (style_.outline) {
+        // The letters drawn round a ring under the face: enough steps that no gap shows at the diagonals.
+        constexpr int STEPS = 16;
+        for (int step = 0; step < STEPS; ++step) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / STEPS;
+            const Vec2 offset{std::cos(angle) * style_.outline->width,
+                              std::sin(angle) * style_.outline->width};
+            drawLines(list, state, offset, style_.outline->color);
+        }
+    }
     if (style_.embossed) {
         drawLines(list, state, EMBOSS_OFFSET * -1, EMBOSS_LIGHT);
         drawLines(list, state, EMBOSS_OFFSET, EMBOSS_SHADOW);

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "Platform/Scene/Node.hpp"
 
 namespace quenzy {
 
 enum class Align { Left, Centre, Right };
+
+/// A dark edge round the letters, for a text that stands on a busy picture.
+struct TextOutline {
+    Color color = BLACK;
+    float width = 2;
+};
 
 struct TextStyle {
     Font font = Font::System;
@@ -14,12 +25,27 @@ struct TextStyle {
     std::optional<float> wrapWidth;
     Align align = Align::Left;
     bool embossed = false;
+    std::optional<TextOutline> outline;
 };
 
 /// One or more lines of UTF-8 text. When the text changes, its reference point stays where it is.
 class Text : public Node {
 public:
+    /// The widest texture of one piece of a line, in points. Drawn at the largest scale that a screen
+    /// gives, it stays within what every renderer takes.
+    static constexpr float WIDEST_PIECE = 1024;
+    /// How far along a line the pieces go; beyond, it is cut: it runs many times across any screen,
+    /// and no one can read it.
+    static constexpr float LONGEST_LINE = 32 * WIDEST_PIECE;
+
     Text(std::string text, const TextStyle& style, Vec2 topLeft = {});
+    /// A line that is already cut into pieces, as `cutIntoPieces` cut it with the same type.
+    Text(std::string line, const TextStyle& style, Vec2 topLeft, std::vector<std::size_t> pieceEnds);
+
+    /// Where a line wider than `WIDEST_PIECE` is cut into pieces of at most that width, each end
+    /// between characters, up to `LONGEST_LINE`; `widthOf` measures a piece of it.
+    static std::vector<std::size_t> cutIntoPieces(std::string_view line,
+                                                  const std::function<float(std::string_view)>& widthOf);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -47,6 +73,8 @@ private:
     std::string text_;
     TextStyle style_;
     std::optional<float> maxWidth_;
+    /// Given with a line that was cut before; dropped when the text changes.
+    std::vector<std::size_t> pieceEnds_;
     std::vector<SetLine> lines_;
 };
 

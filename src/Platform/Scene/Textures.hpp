@@ -23,6 +23,8 @@ public:
     Lease pixels(std::span<const Color> pixels, int width);
     Lease line(const std::string& line, Font font, float size);
     float measureLine(const std::string& line, Font font, float size) const;
+    /// Measures as `measureLine` does, for another thread.
+    std::unique_ptr<Ruler> makeRuler() const { return graphics_.makeRuler(); }
 
     /// Has a picture decoded in the background, so that showing it later costs no frame.
     void prefetch(const FileRef& file);

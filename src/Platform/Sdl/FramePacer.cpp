@@ -11,10 +11,9 @@ constexpr int MOST_TICKS_AT_ONCE = 4;
 FramePacer::Ticks FramePacer::take(Millis now) {
     const auto due = static_cast<std::int64_t>((now - origin_) / FRAME_TIME) - taken_;
     taken_ += due;
-    if (due > MOST_TICKS_AT_ONCE) {
-        return {1, FRAME_TIME * static_cast<double>(due)};
-    }
-    return {static_cast<int>(due), FRAME_TIME};
+    // Played in one step, the time of a stall would make everything that moves leap ahead. It is left
+    // out instead: the game goes on from where it stood, and its timers keep their order and spacing.
+    return {static_cast<int>(due > MOST_TICKS_AT_ONCE ? 1 : due), FRAME_TIME};
 }
 
 }  // namespace quenzy

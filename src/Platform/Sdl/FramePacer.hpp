@@ -19,7 +19,8 @@ public:
 
     explicit FramePacer(Millis now) : origin_(now) {}
 
-    /// The ticks that have fallen due. A slow display gets several; a stall gets a single long one.
+    /// The ticks that have fallen due. A slow display gets several; a stall gets a single ordinary one,
+    /// and the game time that it lost is not made up.
     Ticks take(Millis now);
     Millis nextDue() const { return origin_ + FRAME_TIME * static_cast<double>(taken_ + 1); }
 

@@ -7,7 +7,10 @@
 namespace quenzy {
 
 SdlGraphics::SdlGraphics(SharedRenderer renderer, const std::filesystem::path& resourceFolder)
-    : renderer_(std::move(renderer)), typesetter_(resourceFolder / "fonts") {
+    : renderer_(std::move(renderer)),
+      fontFolder_(resourceFolder / "fonts"),
+      fonts_(FontLibrary::start()),
+      typesetter_(fonts_, fontFolder_) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
@@ -28,7 +31,11 @@ std::shared_ptr<const Texture> SdlGraphics::makePicture(std::span<const Color> p
 }
 
 float SdlGraphics::measureLine(const std::string& line, Font font, float size) {
-    return typesetter_.measure(line, font, size);
+    return typesetter_.measureLine(line, font, size);
+}
+
+std::unique_ptr<Ruler> SdlGraphics::makeRuler() {
+    return std::make_unique<Typesetter>(fonts_, fontFolder_);
 }
 
 std::shared_ptr<const Texture> SdlGraphics::makeLine(const std::string& line, Font font, float size) {

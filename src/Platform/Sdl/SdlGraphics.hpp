@@ -17,12 +17,15 @@ public:
     std::shared_ptr<const Texture> makePicture(std::span<const Color> pixels, int width) override;
     float measureLine(const std::string& line, Font font, float size) override;
     std::shared_ptr<const Texture> makeLine(const std::string& line, Font font, float size) override;
+    std::unique_ptr<Ruler> makeRuler() override;
 
 protected:
     const SharedRenderer& renderer() const { return renderer_; }
 
 private:
     SharedRenderer renderer_;
+    std::filesystem::path fontFolder_;
+    std::shared_ptr<FontLibrary> fonts_;
     Typesetter typesetter_;
     PictureDecoder decoder_;
 };

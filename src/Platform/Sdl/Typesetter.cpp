@@ -18,34 +18,21 @@ constexpr float POINTS_PER_PIXEL = 72.0F / DOTS_PER_INCH;
 /// One font file at one size.
 class Typesetter::Face {
 public:
-    Face(const std::filesystem::path& file, float em)
-        : font_(TTF_OpenFontDPI(file.c_str(), static_cast<int>(std::lround(em * POINTS_PER_PIXEL)),
-                                DOTS_PER_INCH, DOTS_PER_INCH),
-                &TTF_CloseFont) {
-        if (!font_) {
-            throwSdlError("cannot load the font " + file.string());
-        }
-    }
+    Face(FontLibrary& library, const std::filesystem::path& file, float em)
+        : font_(library.open(file, static_cast<int>(std::lround(em * POINTS_PER_PIXEL)), DOTS_PER_INCH)) {}
 
     TTF_Font* get() const { return font_.get(); }
 
 private:
-    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_;
+    FontLibrary::OpenFont font_;
 };
 
-Typesetter::Typesetter(std::filesystem::path fontFolder) : fontFolder_(std::move(fontFolder)) {
-    if (TTF_Init() != 0) {
-        throwSdlError("cannot start the font engine");
-    }
-}
+Typesetter::Typesetter(std::shared_ptr<FontLibrary> library, std::filesystem::path fontFolder)
+    : library_(std::move(library)), fontFolder_(std::move(fontFolder)) {}
 
-Typesetter::~Typesetter() {
-    rulers_.clear();
-    faces_.clear();
-    TTF_Quit();
-}
+Typesetter::~Typesetter() = default;
 
-float Typesetter::measure(const std::string& line, Font font, float size) {
+float Typesetter::measureLine(const std::string& line, Font font, float size) {
     auto& ruler = rulers_[font];
     if (!ruler) {
         ruler = open(font, RULER_SIZE);
@@ -75,9 +62,9 @@ Bitmap Typesetter::rasterise(const std::string& line, Font font, float size) {
     return {.surface = std::move(glyphs), .offset = {0, top}};
 }
 
-std::unique_ptr<Typesetter::Face> Typesetter::open(Font font, float size) const {
+std::unique_ptr<Typesetter::Face> Typesetter::open(Font font, float size) {
     const FontFace face = faceOf(font);
-    return std::make_unique<Face>(fontFolder_ / face.file, std::max(size * face.sizeFactor, 1.0F));
+    return std::make_unique<Face>(*library_, fontFolder_ / face.file, std::max(size * face.sizeFactor, 1.0F));
 }
 
 }  // namespace quenzy

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Platform/Scene/Font.hpp"
-#include "Platform/Scene/Image.hpp"
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/Scene/Text.hpp"
-#include "Platform/Scene/Textures.hpp"
 
 namespace quenzy {
 namespace {
@@ -89,8 +88,11 @@ bool isDrawn(const litehtml::border& side) {
 
 }  // namespace
 
-WebPage::WebPage(const std::string& html, std::string baseUrl, Host host)
-    : baseUrl_(std::move(baseUrl)), host_(std::move(host)), context_(std::make_unique<litehtml::context>()) {
+WebPage::WebPage(const std::string& html, int width, Ruler& ruler, Checkpoint checkpoint)
+    : ruler_(ruler),
+      checkpoint_(std::move(checkpoint)),
+      width_(width),
+      context_(std::make_unique<litehtml::context>()) {
     context_->load_master_stylesheet(BASE_STYLE);
     document_ = litehtml::document::createFromString(html.c_str(), this, context_.get());
 }
@@ -100,36 +102,36 @@ WebPage::~WebPage() {
     document_.reset();
 }
 
-void WebPage::paint(Group& canvas, int width) {
-    canvas.removeAll();
+PageLayout WebPage::layOut(int width, PictureSizes pictures) {
     width_ = width;
-    canvas_ = &canvas;
+    pictures_ = std::move(pictures);
+    painted_.emplace();
     lastBox_.reset();
     document_->render(width);
     const litehtml::position everything(0, 0, std::max(width, document_->width()), document_->height());
     document_->draw(0, 0, 0, &everything);
     flushRun();
-    lastBox_.reset();
-    canvas_ = nullptr;
+    PageLayout layout = std::move(*painted_);
+    painted_.reset();
+    layout.height = document_->height();
+    layout.wantedPictures = std::exchange(wantedPictures_, {});
+    return layout;
 }
 
-int WebPage::height() const {
-    return document_->height();
-}
-
-void WebPage::tap(int x, int y) {
+std::vector<std::string> WebPage::tap(int x, int y) {
     litehtml::position::vector changed;
     document_->on_mouse_over(x, y, x, y, changed);
     document_->on_lbutton_down(x, y, x, y, changed);
     document_->on_lbutton_up(x, y, x, y, changed);
     document_->on_mouse_leave(changed);
+    return std::exchange(clicked_, {});
 }
 
-Group& WebPage::canvas() const {
-    if (canvas_ == nullptr) {
-        throw std::logic_error("A web page painted outside of paint().");
+PageLayout& WebPage::painted() {
+    if (!painted_) {
+        throw std::logic_error("A web page painted outside of layOut().");
     }
-    return *canvas_;
+    return *painted_;
 }
 
 const WebPage::FontChoice& WebPage::fontOf(litehtml::uint_ptr handle) const {
@@ -140,6 +142,7 @@ const WebPage::FontChoice& WebPage::fontOf(litehtml::uint_ptr handle) const {
 litehtml::uint_ptr WebPage::create_font(const litehtml::tchar_t* /*faceName*/, int size, int weight,
                                         litehtml::font_style /*italic*/, unsigned int decoration,
                                         litehtml::font_metrics* fm) {
+    checkpoint_();
     const Font font = weight >= BOLD_WEIGHT ? Font::SystemBold : Font::System;
     const auto points = static_cast<float>(std::clamp(size, SMALLEST_FONT_SIZE, LARGEST_FONT_SIZE));
     fonts_.push_back({font, points, (decoration & litehtml::font_decoration_underline) != 0});
@@ -159,13 +162,15 @@ void WebPage::delete_font(litehtml::uint_ptr /*hFont*/) {
 }
 
 int WebPage::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
+    checkpoint_();
     const FontChoice& choice = fontOf(hFont);
-    const float width = Textures::getInstance().measureLine(text, choice.font, choice.size);
+    const float width = ruler_.measureLine(text, choice.font, choice.size);
     return bounded(static_cast<long long>(std::ceil(width)));
 }
 
 void WebPage::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
                         litehtml::web_color color, const litehtml::position& pos) {
+    checkpoint_();
     const FontChoice& choice = fontOf(hFont);
     const std::string words(text);
     const Color ink = colorOf(color);
@@ -182,7 +187,8 @@ void WebPage::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* tex
     }
     if (choice.isUnderlined) {
         const float baseline = y + choice.size * faceOf(choice.font).baseline;
-        canvas().make<Rectangle>(Rect{x, baseline + 1, static_cast<float>(pos.width), 1}, ink);
+        painted().items.emplace_back(
+            PageLayout::Box{{x, baseline + 1, static_cast<float>(pos.width), 1}, ink});
     }
 }
 
@@ -190,13 +196,24 @@ void WebPage::flushRun() {
     if (!run_) {
         return;
     }
-    const FontChoice& choice = fontOf(run_->font);
     std::string words = std::move(run_->words);
     words.erase(words.find_last_not_of(' ') + 1);
-    canvas().make<Text>(std::move(words),
-                        TextStyle{.font = choice.font, .size = choice.size, .color = run_->color},
-                        run_->topLeft);
+    addWords(std::move(words), fontOf(run_->font), run_->color, run_->topLeft);
     run_.reset();
+}
+
+/// A line too wide to be set as one texture is cut here, where measuring it costs no frame.
+void WebPage::addWords(std::string words, const FontChoice& choice, Color color, Vec2 topLeft) {
+    const auto widthOf = [&](std::string_view piece) {
+        checkpoint_();
+        return ruler_.measureLine(std::string(piece), choice.font, choice.size);
+    };
+    std::vector<std::size_t> pieceEnds;
+    if (widthOf(words) > Text::WIDEST_PIECE) {
+        pieceEnds = Text::cutIntoPieces(words, widthOf);
+    }
+    painted().items.emplace_back(
+        PageLayout::Words{std::move(words), choice.font, choice.size, color, topLeft, std::move(pieceEnds)});
 }
 
 int WebPage::pt_to_px(int pt) const {
@@ -218,16 +235,20 @@ void WebPage::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_
     switch (marker.marker_type) {
         case litehtml::list_style_type_circle:
         case litehtml::list_style_type_disc:
-            canvas().make<Circle>(box.centre(), std::min(box.width, box.height) / 2, color);
+            painted().items.emplace_back(
+                PageLayout::Disc{box.centre(), std::min(box.width, box.height) / 2, color});
             break;
         case litehtml::list_style_type_none: break;
-        case litehtml::list_style_type_square: canvas().make<Rectangle>(box, color); break;
+        case litehtml::list_style_type_square:
+            painted().items.emplace_back(PageLayout::Box{box, color});
+            break;
         default: {
+            // Set against the right of the marker's box, in the middle of its height.
             const FontChoice& choice = fontOf(marker.font);
-            const auto number =
-                canvas().make<Text>(std::to_string(marker.index) + ".",
-                                    TextStyle{.font = choice.font, .size = choice.size, .color = color});
-            number->place(Anchor::CENTRE_RIGHT, {box.right(), box.centre().y});
+            std::string number = std::to_string(marker.index) + ".";
+            const float width = ruler_.measureLine(number, choice.font, choice.size);
+            const float height = choice.size * LINE_HEIGHT;
+            addWords(std::move(number), choice, color, {box.right() - width, box.centre().y - height / 2});
             break;
         }
     }
@@ -235,26 +256,29 @@ void WebPage::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_
 
 void WebPage::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* /*baseurl*/,
                          bool /*redraw_on_ready*/) {
-    if (src != nullptr && *src != '\0' && host_.fetchPicture) {
-        host_.fetchPicture(src);
+    checkpoint_();
+    if (src != nullptr && *src != '\0') {
+        wantedPictures_.emplace_back(src);
     }
 }
 
 void WebPage::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* /*baseurl*/,
                              litehtml::size& sz) {
-    const auto texture = src != nullptr && host_.picture ? host_.picture(src) : nullptr;
-    sz.width = texture ? static_cast<int>(texture->size().width) : 0;
-    sz.height = texture ? static_cast<int>(texture->size().height) : 0;
+    const auto found = src != nullptr ? pictures_.find(src) : pictures_.end();
+    sz.width = found != pictures_.end() ? static_cast<int>(found->second.width) : 0;
+    sz.height = found != pictures_.end() ? static_cast<int>(found->second.height) : 0;
 }
 
 void WebPage::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& bg) {
     flushRun();
     if (bg.color.alpha > 0) {
         const litehtml::position area =
-            bg.is_root ? litehtml::position(0, 0, width_, std::max(height(), bg.clip_box.height))
+            bg.is_root ? litehtml::position(0, 0, width_, std::max(document_->height(), bg.clip_box.height))
                        : bg.clip_box;
-        lastBox_ = canvas().make<Rectangle>(rectOf(area), colorOf(bg.color),
-                                            static_cast<float>(bg.is_root ? 0 : bg.border_radius.top_left_x));
+        lastBox_ = painted().items.size();
+        painted().items.emplace_back(
+            PageLayout::Box{rectOf(area), colorOf(bg.color),
+                            static_cast<float>(bg.is_root ? 0 : bg.border_radius.top_left_x)});
         lastBoxArea_ = bg.border_box;
         lastBoxFill_ = colorOf(bg.color);
     }
@@ -264,19 +288,17 @@ void WebPage::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::backgr
 }
 
 void WebPage::paintPicture(const litehtml::background_paint& bg) {
-    const auto texture = host_.picture ? host_.picture(bg.image) : nullptr;
-    if (!texture || bg.image_size.width <= 0 || bg.image_size.height <= 0) {
+    if (!pictures_.contains(bg.image) || bg.image_size.width <= 0 || bg.image_size.height <= 0) {
         return;
     }
-    const auto image = canvas().make<Image>(texture);
-    image->setName(bg.image);
     const auto along = [](int box, int offset) {
         return static_cast<float>(bounded(static_cast<long long>(box) + offset));
     };
-    image->setXScale(static_cast<float>(bounded(bg.image_size.width)) / texture->size().width);
-    image->setYScale(static_cast<float>(bounded(bg.image_size.height)) / texture->size().height);
-    image->place(Anchor::TOP_LEFT,
-                 {along(bg.origin_box.x, bg.position_x), along(bg.origin_box.y, bg.position_y)});
+    painted().items.emplace_back(
+        PageLayout::Picture{bg.image,
+                            {along(bg.origin_box.x, bg.position_x), along(bg.origin_box.y, bg.position_y),
+                             static_cast<float>(bounded(bg.image_size.width)),
+                             static_cast<float>(bounded(bg.image_size.height))}});
 }
 
 void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& borders,
@@ -289,20 +311,17 @@ void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& 
     if (radius > 0 && isOwnBox && isUniform(borders) && isDrawn(borders.top)) {
         // A rounded rim: the border's colour as a plate under the box, which shrinks to its inside.
         const auto width = static_cast<float>(borders.top.width);
-        Group& painted = canvas();
-        const auto at = std::ranges::find(painted.children(), lastBox_) - painted.children().begin();
-        painted.insert(static_cast<std::size_t>(at),
-                       std::make_shared<Rectangle>(box, colorOf(borders.top.color), radius));
         const Rect inside{box.x + width, box.y + width, box.width - 2 * width, box.height - 2 * width};
-        painted.insert(static_cast<std::size_t>(at) + 1,
-                       std::make_shared<Rectangle>(inside, lastBoxFill_, std::max(0.0F, radius - width)));
-        lastBox_->removeSelf();
+        auto& items = painted().items;
+        const auto at = items.begin() + static_cast<std::ptrdiff_t>(*lastBox_);
+        *at = PageLayout::Box{inside, lastBoxFill_, std::max(0.0F, radius - width)};
+        items.insert(at, PageLayout::Box{box, colorOf(borders.top.color), radius});
         lastBox_.reset();
         return;
     }
     const auto side = [&](const litehtml::border& border, Rect area) {
         if (isDrawn(border)) {
-            canvas().make<Rectangle>(area, colorOf(border.color));
+            painted().items.emplace_back(PageLayout::Box{area, colorOf(border.color)});
         }
     };
     const auto left = static_cast<float>(borders.left.width);
@@ -315,22 +334,16 @@ void WebPage::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& 
     side(borders.right, {box.right() - right, box.y, right, box.height});
 }
 
-void WebPage::set_caption(const litehtml::tchar_t* caption) {
-    title_ = caption;
-}
+void WebPage::set_caption(const litehtml::tchar_t* /*caption*/) {}
 
-void WebPage::set_base_url(const litehtml::tchar_t* base_url) {
-    if (base_url != nullptr && *base_url != '\0') {
-        baseUrl_ = base_url;
-    }
-}
+void WebPage::set_base_url(const litehtml::tchar_t* /*base_url*/) {}
 
 void WebPage::link(const std::shared_ptr<litehtml::document>& /*doc*/, const litehtml::element::ptr& /*el*/) {
 }
 
 void WebPage::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& /*el*/) {
-    if (url != nullptr && host_.onLink) {
-        host_.onLink(url);
+    if (url != nullptr) {
+        clicked_.emplace_back(url);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,37 +9,31 @@
 
 #include <litehtml/litehtml.h>
 
-#include "Platform/Scene/Graphics.hpp"
-#include "Platform/Scene/Group.hpp"
-#include "Platform/Scene/Rectangle.hpp"
+#include "Platform/Scene/Ruler.hpp"
+#include "Platform/Ui/PageLayout.hpp"
 
 namespace quenzy {
 
-/// One HTML document, laid out by litehtml and painted as display objects into a group: boxes as
-/// rectangles, words as texts, pictures as images. Addresses are given as the page writes them.
+/// One HTML document, parsed and laid out by litehtml into a `PageLayout`: boxes, words and pictures in
+/// the page's pixels. It measures type with a ruler of its own, and touches nothing of the scene, so it
+/// can live on a thread beside the frame loop. Addresses are given as the page writes them.
 class WebPage final : private litehtml::document_container {
 public:
-    struct Host {
-        /// A link that the player has tapped.
-        std::function<void(const std::string& href)> onLink;
-        /// The page needs this picture; the host fetches it and paints the page again once it has it.
-        std::function<void(const std::string& src)> fetchPicture;
-        /// Null while the picture is not there, or cannot be shown.
-        std::function<std::shared_ptr<const Texture>(const std::string& src)> picture;
-    };
+    /// The pictures that have come, by their names in the page, and the size at which each came.
+    using PictureSizes = std::map<std::string, Size>;
+    /// Called often while the page is parsed and laid out; it may throw to end the work there. The
+    /// page is then of no further use.
+    using Checkpoint = std::function<void()>;
 
-    WebPage(const std::string& html, std::string baseUrl, Host host);
+    /// `width` is the view's, in pixels, which media queries see while the page is read.
+    WebPage(const std::string& html, int width, Ruler& ruler, Checkpoint checkpoint);
     ~WebPage();
     WebPage(const WebPage&) = delete;
     WebPage& operator=(const WebPage&) = delete;
 
-    /// Lays the page out for a width in pixels and paints it into `canvas`, which it empties first.
-    void paint(Group& canvas, int width);
-    /// The laid out height, in pixels.
-    int height() const;
-    const std::string& title() const { return title_; }
-    /// A tap at a point of the page. Whatever it clicks is told to `OnLink` within the call.
-    void tap(int x, int y);
+    PageLayout layOut(int width, PictureSizes pictures);
+    /// A tap at a point of the page, which answers the links that it clicks.
+    std::vector<std::string> tap(int x, int y);
 
 private:
     struct FontChoice {
@@ -94,18 +89,21 @@ private:
 
     const FontChoice& fontOf(litehtml::uint_ptr handle) const;
     void flushRun();
+    void addWords(std::string words, const FontChoice& choice, Color color, Vec2 topLeft);
     void paintPicture(const litehtml::background_paint& bg);
-    /// Where the painting goes while `paint` runs.
-    Group& canvas() const;
+    /// Where the painting goes while `layOut` runs.
+    PageLayout& painted();
 
-    std::string baseUrl_;
-    Host host_;
-    std::string title_;
+    Ruler& ruler_;
+    Checkpoint checkpoint_;
     std::vector<FontChoice> fonts_;
     int width_ = 0;
-    Group* canvas_ = nullptr;
-    /// The last box painted, which a rounded border is tucked under.
-    std::shared_ptr<Rectangle> lastBox_;
+    PictureSizes pictures_;
+    std::vector<std::string> wantedPictures_;
+    std::vector<std::string> clicked_;
+    std::optional<PageLayout> painted_;
+    /// Where in `painted_` the last box lies, which a rounded border is tucked under.
+    std::optional<std::size_t> lastBox_;
     std::optional<Run> run_;
     litehtml::position lastBoxArea_;
     Color lastBoxFill_;

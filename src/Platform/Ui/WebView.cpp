@@ -11,7 +11,7 @@
 #include "Platform/System/Digest.hpp"
 #include "Platform/System/Files.hpp"
 #include "Platform/Ui/MarkupCheck.hpp"
-#include "Platform/Ui/WebPage.hpp"
+#include "Platform/Ui/PageWorker.hpp"
 
 namespace quenzy {
 namespace {
@@ -21,10 +21,11 @@ constexpr float WHEEL_STEP = 48;
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr Color PAGE_WHITE{255, 255, 255};
 
-// What a page may cost. Within these, parsing and laying out the largest page takes a frame a few
-// milliseconds; beyond them the page is refused as a failed load is.
+// What a page may cost. Beyond these the page is refused as a failed load is.
 constexpr MarkupLimits PAGE_LIMITS{
     .bytes = 64 * 1024, .depth = 128, .tableDepth = 4, .elements = 600, .words = 3000};
+/// What reading and laying out a page may take on the worker; far more than any page within the limits.
+constexpr std::chrono::milliseconds PAGE_TIME{2000};
 constexpr std::size_t MOST_PICTURES = 32;
 constexpr std::size_t MOST_PICTURE_BYTES = 1'000'000;
 constexpr float MOST_PICTURE_PIXELS = 1024 * 1024;
@@ -78,7 +79,12 @@ std::string withoutDotSteps(const std::string& path) {
 
 }  // namespace
 
-WebView::WebView(Options options) : options_(std::move(options)), content_(std::make_shared<Group>()) {
+WebView::WebView(Options options)
+    : options_(std::move(options)),
+      worker_(std::make_unique<PageWorker>(
+          Textures::getInstance().makeRuler(),
+          PageWorker::Limits{.markup = PAGE_LIMITS, .time = PAGE_TIME, .refusal = failurePage})),
+      content_(std::make_shared<Group>()) {
     setPosition(options_.area.topLeft());
     const Rect local{0, 0, options_.area.width, options_.area.height};
     setClip(local);
@@ -92,9 +98,7 @@ WebView::WebView(Options options) : options_(std::move(options)), content_(std::
     });
     scope_.everyFrame([this] {
         showDecodedPictures();
-        if (page_ && (isLayoutDue_ || std::abs(stretch() - laidOutStretch_) > 1e-3F)) {
-            relayOut();
-        }
+        takeLayouts();
     });
 }
 
@@ -115,6 +119,11 @@ void WebView::load(const std::string& url) {
 }
 
 void WebView::fetch(const std::string& url) {
+    if (shownPage_ != openedPage_) {
+        // A page that has not been shown yet never will be.
+        worker_->abandon();
+        openedPage_ = 0;
+    }
     url_ = url;
     isLoading_ = true;
     request_.cancel();
@@ -135,29 +144,72 @@ void WebView::fetch(const std::string& url) {
 }
 
 void WebView::showHtml(const std::string& html, const std::string& baseUrl) {
-    if (const std::optional<std::string> tooMuch = checkMarkup(html, PAGE_LIMITS)) {
-        showHtml(failurePage(*tooMuch), baseUrl);
-        return;
-    }
     dropPictures();
     url_ = baseUrl;
-    WebPage::Host host{
-        .onLink =
-            [this](const std::string& href) {
-                // The tap is still being handled by the page, which the load may replace: go after it.
-                const std::string target = resolve(url_, href);
-                scope_.after(0ms, [this, target] { load(target); });
-            },
-        .fetchPicture = [this](const std::string& src) { fetchPicture(src); },
-        .picture = [this](const std::string& src) { return picture(src); },
-    };
-    page_ = std::make_unique<WebPage>(html, baseUrl, std::move(host));
-    content_->setY(0);
-    relayOut();
+    isLoading_ = true;
+    laidOutStretch_ = stretch();
+    openedPage_ = worker_->open(html, pageWidth());
+    isLayingOut_ = true;
+    isLayoutDue_ = false;
+}
+
+void WebView::takeLayouts() {
+    for (PageWorker::Result& result : worker_->take()) {
+        if (result.page != openedPage_) {
+            continue;
+        }
+        if (const auto* layout = std::get_if<PageLayout>(&result.what)) {
+            isLayingOut_ = false;
+            show(*layout);
+        } else {
+            for (const std::string& href : std::get<PageWorker::Clicked>(result.what).hrefs) {
+                // A load may be refused, or replace this view's page: each goes after the frame's work.
+                scope_.after(0ms, [this, target = resolve(url_, href)] { load(target); });
+            }
+        }
+    }
+    const bool isStretched = std::abs(stretch() - laidOutStretch_) > 1e-3F;
+    if (shownPage_ == openedPage_ && shownPage_ != 0 && !isLayingOut_ && (isLayoutDue_ || isStretched)) {
+        relayOut();
+    }
+}
+
+/// Lays the page out in screen pixels, so that a stretched parent does not stretch its type.
+void WebView::show(const PageLayout& layout) {
+    if (shownPage_ != openedPage_) {
+        shownPage_ = openedPage_;
+        isLoading_ = false;
+        content_->setY(0);
+    }
+    content_->setXScale(1 / laidOutStretch_);
+    layout.paint(*content_, [this](const std::string& src) { return picture(src); });
+    pageHeight_ = static_cast<float>(layout.height);
+    for (const std::string& src : layout.wantedPictures) {
+        fetchPicture(src);
+    }
+    scrollBy(0);
+}
+
+void WebView::relayOut() {
+    isLayoutDue_ = false;
+    isLayingOut_ = true;
+    laidOutStretch_ = stretch();
+    WebPage::PictureSizes sizes;
+    for (const auto& [src, url] : pictureUrls_) {
+        if (const auto texture = picture(src)) {
+            sizes.emplace(src, texture->size());
+        }
+    }
+    worker_->layOut(pageWidth(), std::move(sizes));
+}
+
+int WebView::pageWidth() const {
+    return static_cast<int>(std::lround(options_.area.width * stretch()));
 }
 
 void WebView::fetchPicture(const std::string& src) {
     const std::string url = resolve(url_, src);
+    pictureUrls_.emplace(src, url);
     if (!isWebAddress(url) || pictures_.contains(url) || picturesAsked_ >= MOST_PICTURES) {
         return;
     }
@@ -205,6 +257,7 @@ void WebView::dropPictures() {
         Files::getInstance().remove(picture.file);
     }
     pictures_.clear();
+    pictureUrls_.clear();
     picturesAsked_ = 0;
     pixelsShown_ = 0;
 }
@@ -220,15 +273,6 @@ std::shared_ptr<const Texture> WebView::picture(const std::string& src) const {
     } catch (const std::exception&) {
         return nullptr;
     }
-}
-
-/// Lays the page out in screen pixels, so that a stretched parent does not stretch its type.
-void WebView::relayOut() {
-    isLayoutDue_ = false;
-    laidOutStretch_ = stretch();
-    content_->setXScale(1 / laidOutStretch_);
-    page_->paint(*content_, static_cast<int>(std::lround(options_.area.width * laidOutStretch_)));
-    scrollBy(0);
 }
 
 float WebView::stretch() const {
@@ -249,16 +293,16 @@ bool WebView::touch(const Touch& touch) {
         scrollBy(touch.position.y - lastFingerY_);
     }
     lastFingerY_ = touch.position.y;
-    if (touch.phase == TouchPhase::ended && !isScrolling_ && page_) {
+    // A tap on a page that is being replaced goes nowhere.
+    if (touch.phase == TouchPhase::ended && !isScrolling_ && shownPage_ != 0 && shownPage_ == openedPage_) {
         const Vec2 onPage = content_->fromStage(touch.position);
-        page_->tap(static_cast<int>(onPage.x), static_cast<int>(onPage.y));
+        worker_->tap(static_cast<int>(onPage.x), static_cast<int>(onPage.y));
     }
     return true;
 }
 
 void WebView::scrollBy(float step) {
-    const float pageHeight = page_ ? static_cast<float>(page_->height()) : 0;
-    const float hidden = std::max(0.0F, pageHeight - options_.area.height);
+    const float hidden = std::max(0.0F, pageHeight_ - options_.area.height);
     content_->setY(std::clamp(content_->y() + step, -hidden, 0.0F));
 }
 

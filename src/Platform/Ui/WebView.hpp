@@ -12,14 +12,16 @@
 #include "Platform/Scene/Group.hpp"
 #include "Platform/Scene/Rectangle.hpp"
 #include "Platform/System/FileRef.hpp"
+#include "Platform/Ui/PageLayout.hpp"
 
 namespace quenzy {
 
-class WebPage;
+class PageWorker;
 
 /// A window onto a web page, fetched over the platform's HTTP client. It scrolls by drag and by
 /// the mouse wheel; a tap on a link navigates. Its owner hears every navigation before it happens,
-/// the first load included, and may keep it from happening.
+/// the first load included, and may keep it from happening. Pages are read and laid out beside the
+/// frame loop; until a page is laid out, the view shows what it shows while the page loads.
 class WebView : public Group {
 public:
     /// Told the whole address; answers whether the view may go there.
@@ -43,6 +45,7 @@ public:
     void showHtml(const std::string& html, const std::string& baseUrl);
 
     const std::string& url() const { return url_; }
+    /// From the load until the page is laid out and shown.
     bool isLoading() const { return isLoading_; }
     /// How far the page has been scrolled up, in the view's own coordinates.
     float scrolled() const { return -content_->y(); }
@@ -66,7 +69,11 @@ private:
     /// Removes the pictures of the page from the caches folder.
     void dropPictures();
     std::shared_ptr<const Texture> picture(const std::string& src) const;
+    /// Shows what the worker has laid out, and asks it for the next layout that is due.
+    void takeLayouts();
+    void show(const PageLayout& layout);
     void relayOut();
+    int pageWidth() const;
     bool touch(const Touch& touch);
     void scrollBy(float step);
     float stretch() const;
@@ -74,13 +81,22 @@ private:
     Options options_;
     std::string url_;
     bool isLoading_ = false;
-    std::unique_ptr<WebPage> page_;
+    std::unique_ptr<PageWorker> worker_;
+    /// The page last given to the worker, and the one whose layout is shown; 0 for none.
+    std::uint64_t openedPage_ = 0;
+    std::uint64_t shownPage_ = 0;
+    /// While the worker lays out a page, the next layout waits.
+    bool isLayingOut_ = false;
+    float pageHeight_ = 0;
     /// By whole address: absent until asked for, and again if it could not be shown.
     std::map<std::string, Picture> pictures_;
+    /// The whole address of each picture as the page names it.
+    std::map<std::string, std::string> pictureUrls_;
     /// How many pictures the page has asked for, and how many pixels those shown hold.
     std::size_t picturesAsked_ = 0;
     float pixelsShown_ = 0;
     std::shared_ptr<Group> content_;
+    /// The stretch that the layout last asked for is for.
     float laidOutStretch_ = 0;
     bool isLayoutDue_ = false;
     Vec2 touchStart_;

@@ -1,5 +1,10 @@
 #include "Services/Online/CollectData.hpp"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <memory>
+
 #include <fmt/core.h>
 
 #include "Platform/Net/Http.hpp"
@@ -9,10 +14,20 @@
 
 namespace quenzy {
 
-void CollectData::sendUserData() {
-    for (const std::string& game : MeterStore::getInstance().getStoredGameNames(true)) {
-        sendData(game);
+void CollectData::sendUserData(Scope& scope) {
+    auto games = std::make_shared<std::deque<std::string>>();
+    std::ranges::move(MeterStore::getInstance().getStoredGameNames(true), std::back_inserter(*games));
+    if (games->empty()) {
+        return;
     }
+    auto sending = std::make_shared<Handle>();
+    *sending = scope.everyFrame([games, sending] {
+        sendData(games->front());
+        games->pop_front();
+        if (games->empty()) {
+            sending->cancel();
+        }
+    });
 }
 
 NetworkUtils::Form CollectData::getSytemData() {

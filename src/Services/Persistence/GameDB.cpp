@@ -37,15 +37,77 @@ FileRef databaseFile() {
     return {GameDB::FILE_NAME, Folder::Documents};
 }
 
-FileRef journalFile() {
-    return {std::string(GameDB::FILE_NAME) + "-journal", Folder::Documents};
+FileRef companionFile(const char* ending) {
+    return {std::string(GameDB::FILE_NAME) + ending, Folder::Documents};
 }
 
-/// Whether the file has lost everything. A first start that was cut short leaves a journal beside it.
-bool isCutToNothing(const Files& files) {
+std::uintmax_t sizeOf(const Files& files, const FileRef& file) {
     std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(files.pathOf(databaseFile()), missing);
-    return !missing && size <= BLANK_FILE_BYTES && !files.exists(journalFile());
+    const std::uintmax_t size = std::filesystem::file_size(files.pathOf(file), missing);
+    return missing ? 0 : size;
+}
+
+/// Throws if the file has lost everything. A first start that was cut short leaves a journal beside it;
+/// a log beside an empty file holds what was committed to a file that is gone, and SQLite would drop it.
+void refuseIfCutToNothing(const Files& files) {
+    if (!files.exists(databaseFile()) || sizeOf(files, databaseFile()) > BLANK_FILE_BYTES) {
+        return;
+    }
+    if (sizeOf(files, companionFile("-wal")) > 0) {
+        throw DbError("The database file is empty, and its log is not");
+    }
+    if (!files.exists(companionFile("-journal"))) {
+        throw DbError("The database file is empty");
+    }
+}
+
+std::string integrityVerdictOf(sqlite3* db) {
+    std::string verdict;
+    const auto keepFirstColumn = [](void* kept, int, char** values, char**) {
+        *static_cast<std::string*>(kept) = values[0] != nullptr ? values[0] : "nothing";
+        return 0;
+    };
+    if (sqlite3_exec(db, "PRAGMA integrity_check(1)", keepFirstColumn, &verdict, nullptr) != SQLITE_OK) {
+        return fmt::format("SQL Error {}: {}", sqlite3_errcode(db), sqlite3_errmsg(db));
+    }
+    return verdict;
+}
+
+/// Checks the file together with the log that a stopped game left beside it, on copies of the two: a
+/// connection to the file itself carries the log into it, or drops it, as it closes, whatever it found.
+/// Nothing if no copy could be made.
+std::optional<std::string> checkCopiesWithLog(const Files& files) {
+    const std::filesystem::path copy = files.pathOf(FileRef{"data.db-check", Folder::Caches});
+    const std::array copies{copy, std::filesystem::path(copy) += "-wal",
+                            std::filesystem::path(copy) += "-shm"};
+    const auto removeCopies = [&] {
+        for (const std::filesystem::path& path : copies) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    };
+    removeCopies();
+    std::error_code error;
+    std::filesystem::copy_file(files.pathOf(databaseFile()), copies[0], error);
+    if (!error) {
+        std::filesystem::copy_file(files.pathOf(companionFile("-wal")), copies[1], error);
+    }
+    std::optional<std::string> verdict;
+    if (!error) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(copies[0].c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(opened, sqlite3_close);
+        if (code == SQLITE_OK) {
+            verdict = integrityVerdictOf(db.get());
+        }
+    }
+    removeCopies();
+    return verdict;
+}
+
+int onCommit(void* checkpointer) {
+    static_cast<LogCheckpointer*>(checkpointer)->request();
+    return SQLITE_OK;
 }
 
 }  // namespace
@@ -59,16 +121,20 @@ void GameDB::open() {
         return;
     }
     const Files& files = Files::getInstance();
-    if (isCutToNothing(files)) {
-        throw DbError("The database file is empty");
+    refuseIfCutToNothing(files);
+    if (files.exists(companionFile("-wal"))) {
+        if (const auto verdict = checkCopiesWithLog(files); verdict && verdict != "ok") {
+            throw DbError(fmt::format("The database file is damaged: {}", *verdict));
+        }
     }
     const bool isNew = !files.exists(databaseFile());
     connect();
     try {
-        // A commit is the deletion of the journal, and only this level waits for that to reach the disk.
-        executeStatement("PRAGMA synchronous=EXTRA");
+        // Before the log is chosen, which writes to the file: a damaged one stays as it was.
         checkIntegrity();
+        chooseJournal();
         upgradeSchema();
+        startCheckpoints();
     } catch (const DbError&) {
         close();
         if (isNew) {
@@ -79,11 +145,18 @@ void GameDB::open() {
     }
 }
 
+void GameDB::close() {
+    checkpointer_.reset();
+    statements_.reset();
+    db_.reset();
+}
+
 void GameDB::wipeDB() const {
     if (isOpen()) {
         throw std::logic_error("Cannot wipe DB while DB is open.");
     }
-    for (const FileRef& file : {databaseFile(), journalFile()}) {
+    for (const char* const ending : FILE_ENDINGS) {
+        const FileRef file = companionFile(ending);
         const std::error_code error = Files::getInstance().remove(file);
         if (error && error != std::errc::no_such_file_or_directory) {
             throw std::system_error(error, fmt::format("cannot delete {}", file.name));
@@ -92,14 +165,14 @@ void GameDB::wipeDB() const {
 }
 
 void GameDB::executeStatement(const Query& query) {
-    Statement statement(connection(), query);
+    Statement statement(statements(), query);
     if (statement.step() != Statement::Step::Done) {
         statement.fail();
     }
 }
 
 std::optional<DbValue> GameDB::selectUniqueResult(const Query& query) {
-    Statement statement(connection(), query);
+    Statement statement(statements(), query);
     std::optional<DbValue> result;
     for (auto step = statement.step(); step != Statement::Step::Done; step = statement.step()) {
         if (step == Statement::Step::Busy) {
@@ -111,7 +184,7 @@ std::optional<DbValue> GameDB::selectUniqueResult(const Query& query) {
 }
 
 std::vector<DbRow> GameDB::selectRowsAsTable(const Query& query) {
-    Statement statement(connection(), query);
+    Statement statement(statements(), query);
     std::vector<DbRow> rows;
     int busyCount = 0;
     for (auto step = statement.step(); step != Statement::Step::Done; step = statement.step()) {
@@ -141,7 +214,35 @@ void GameDB::connect() {
         throw DbError(fmt::format("Could not open database: code={}, msg={}", code, sqlite3_errmsg(opened)));
     }
     db_ = std::move(db);
+    statements_.emplace(*db_);
     transactionLevels_ = 0;
+}
+
+/// A commit writes the log and waits for nothing: a killed game loses nothing that it committed, and a
+/// power cut no more than the moment before the next checkpoint, never the file's soundness. Checkpoints,
+/// which wait for the disk, run off the frames (`LogCheckpointer`) and when the game closes.
+void GameDB::chooseJournal() {
+    // First, so that a new file waits for the disk no more than it must to take on the log.
+    executeStatement("PRAGMA synchronous=NORMAL");
+    const std::string mode = toText(selectUniqueResult("PRAGMA journal_mode=WAL").value_or(DB_NULL));
+    if (mode != "wal") {
+        // A file system that cannot share the log's index: each commit waits for the disk, as it must.
+        executeStatement("PRAGMA synchronous=FULL");
+        return;
+    }
+    // It answers with the new setting.
+    selectUniqueResult("PRAGMA wal_autocheckpoint=0");
+}
+
+void GameDB::startCheckpoints() {
+    if (toText(selectUniqueResult("PRAGMA journal_mode").value_or(DB_NULL)) != "wal") {
+        return;
+    }
+    sqlite3_vfs* fileSystem = nullptr;
+    sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_VFS_POINTER, &fileSystem);
+    LogCheckpointer& checkpointer =
+        checkpointer_.emplace(Files::getInstance().pathOf(databaseFile()), fileSystem->zName);
+    sqlite3_commit_hook(db_.get(), onCommit, &checkpointer);
 }
 
 void GameDB::checkIntegrity() {
@@ -171,7 +272,7 @@ std::int64_t GameDB::schemaVersion() {
     return version;
 }
 
-sqlite3& GameDB::connection() const {
+StatementCache& GameDB::statements() {
     if (!isOpen()) {
         throw DbError("The database is not open");
     }
@@ -179,7 +280,7 @@ sqlite3& GameDB::connection() const {
     if (transactionLevels_ > 0 && !isInTransaction()) {
         throw DbError("The transaction was rolled back after an earlier error");
     }
-    return *db_;
+    return *statements_;
 }
 
 void GameDB::runTransaction(const std::function<void()>& work) {
@@ -192,6 +293,27 @@ void GameDB::runTransaction(const std::function<void()>& work) {
         throw;
     }
     leaveTransaction();
+}
+
+void GameDB::doInTransaction(const std::function<void()>& work, Commit commit) {
+    if (commit == Commit::Relaxed) {
+        runTransaction(work);
+        return;
+    }
+    if (transactionLevels_ > 0) {
+        throw std::logic_error("Only an outermost transaction can wait for the disk");
+    }
+    // A commit to the log waits for the disk only at this level, which cannot change inside a transaction.
+    const std::string level = toText(selectUniqueResult("PRAGMA synchronous").value_or(DB_NULL));
+    executeStatement("PRAGMA synchronous=FULL");
+    const auto restoreLevel = [&] { executeStatement(fmt::format("PRAGMA synchronous={}", level).c_str()); };
+    try {
+        runTransaction(work);
+    } catch (...) {
+        restoreLevel();
+        throw;
+    }
+    restoreLevel();
 }
 
 void GameDB::enterTransaction() {

@@ -1,22 +1,28 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Platform/Core/Singleton.hpp"
+#include "Services/Persistence/LogCheckpointer.hpp"
 #include "Services/Persistence/Query.hpp"
+#include "Services/Persistence/StatementCache.hpp"
 
 struct sqlite3;
 
 namespace quenzy {
 
-/// The one home of the app's lasting state: the SQLite file "data.db" in the documents folder.
+/// The one home of the app's lasting state: the SQLite file "data.db" in the documents folder, with its
+/// write-ahead log "data.db-wal" and the log's index "data.db-shm" beside it, which belong to it.
 /// Only the stores issue SQL; everybody else comes here to make several of their writes one.
 /// Failures are thrown as `DbError`.
 class GameDB : public Singleton<GameDB> {
 public:
     static constexpr const char* FILE_NAME = "data.db";
+    /// The files that make up the database, by what they add to its name.
+    static constexpr std::array<const char*, 4> FILE_ENDINGS{"", "-wal", "-shm", "-journal"};
     static constexpr std::monostate DB_NULL{};
 
     explicit GameDB(std::string checksumKey) : checksumKey_(std::move(checksumKey)) {}
@@ -25,8 +31,9 @@ public:
     /// A damaged file is left as it is.
     void open();
     bool isOpen() const { return db_ != nullptr; }
-    void close() { db_.reset(); }
-    /// Deletes the file. Throws while it is open.
+    /// Carries the log into the file as it closes, which waits for the disk.
+    void close();
+    /// Deletes the file with its log. Throws while it is open.
     void wipeDB() const;
 
     void executeStatement(const Query& query);
@@ -48,6 +55,12 @@ public:
         }
     }
 
+    enum class Commit { Relaxed, Durable };
+    /// As above; a durable commit also waits for the disk, for writes whose only other copy is deleted
+    /// once they are in. Only an outermost transaction can be durable.
+    void doInTransaction(const std::function<void()>& work, Commit commit);
+    static Commit durableIf(bool isDurable) { return isDurable ? Commit::Durable : Commit::Relaxed; }
+
     /// The keyed digest of `values`, as far as the first that is absent.
     std::string generateAntiTamperChecksum(const std::vector<std::optional<DbValue>>& values) const;
 
@@ -57,10 +70,12 @@ private:
     };
 
     void connect();
+    void chooseJournal();
+    void startCheckpoints();
     void checkIntegrity();
     void upgradeSchema();
     std::int64_t schemaVersion();
-    sqlite3& connection() const;
+    StatementCache& statements();
 
     void runTransaction(const std::function<void()>& work);
     void enterTransaction();
@@ -71,6 +86,9 @@ private:
 
     std::string checksumKey_;
     std::unique_ptr<sqlite3, Close> db_;
+    std::optional<StatementCache> statements_;
+    /// After the connection, so that it stops first.
+    std::optional<LogCheckpointer> checkpointer_;
     int transactionLevels_ = 0;
     bool transactionRollbackOnly_ = false;
 };

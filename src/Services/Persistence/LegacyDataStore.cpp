@@ -1,5 +1,6 @@
 #include "Services/Persistence/LegacyDataStore.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "Platform/System/Console.hpp"
@@ -143,6 +144,23 @@ OptionSettings LegacyDataStore::readLegacyOptions() const {
             .backlight = contains(*text, "backlight=on"),
             .touch2spin = contains(*text, "touch2spin=on"),
             .turbo = contains(*text, "turbo=on")};
+}
+
+bool LegacyDataStore::hasMeterFiles() const {
+    const auto exists = [](std::string_view name) {
+        return Files::getInstance().exists({name, Folder::Documents});
+    };
+    return std::ranges::any_of(std::array{CREDITS_FILE, COLLECT_FILE, TIMESTAMP_FILE, MYSTERY_FILE},
+                               exists) ||
+           std::ranges::any_of(TITLE_KEYS, [&](std::string_view key) { return exists(meterFile(key)); });
+}
+
+bool LegacyDataStore::hasLeaderboardIdFile() const {
+    return Files::getInstance().exists({USER_FILE, Folder::Documents});
+}
+
+bool LegacyDataStore::hasOptionsFile() const {
+    return Files::getInstance().exists({OPTIONS_FILE, Folder::Documents});
 }
 
 void LegacyDataStore::removeLegacyCreditInformation() const {

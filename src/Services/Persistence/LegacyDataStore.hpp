@@ -29,6 +29,11 @@ public:
     std::string readLegacyLeaderboardId() const;
     OptionSettings readLegacyOptions() const;
 
+    /// Whether there is anything for the meter store to import and delete.
+    bool hasMeterFiles() const;
+    bool hasLeaderboardIdFile() const;
+    bool hasOptionsFile() const;
+
     void removeLegacyCreditInformation() const;
     void removeLegacyCollectFreeCredits() const;
     void removeLegacyCollectTimestamp() const;

@@ -138,17 +138,19 @@ void MeterStore::importLegacyDatastore() {
     printLine("Importing {} credits from legacy store.", balance);
     printLine("Importing {}/4h collect.", bonus);
 
-    db_.doInTransaction([&] {
-        setCredits(balance);
-        setCollectCredits(bonus);
-        setCollectTimestamp(timestamp);
-        setMeter(GAME_MACHINE, METER_TOTAL_IN, 0);
-        setMeter(GAME_MACHINE, METER_TOTAL_COLLECT, 0);
-        setMeter(GAME_MACHINE, METER_NUMBER_OF_MYSTERY_PURCHASES, mysteryPurchases);
-        for (const std::string_view key : LegacyDataStore::TITLE_KEYS) {
-            importTitle(legacy, key);
-        }
-    });
+    db_.doInTransaction(
+        [&] {
+            setCredits(balance);
+            setCollectCredits(bonus);
+            setCollectTimestamp(timestamp);
+            setMeter(GAME_MACHINE, METER_TOTAL_IN, 0);
+            setMeter(GAME_MACHINE, METER_TOTAL_COLLECT, 0);
+            setMeter(GAME_MACHINE, METER_NUMBER_OF_MYSTERY_PURCHASES, mysteryPurchases);
+            for (const std::string_view key : LegacyDataStore::TITLE_KEYS) {
+                importTitle(legacy, key);
+            }
+        },
+        GameDB::durableIf(legacy.hasMeterFiles()));
     removeImportedFiles(legacy);
 }
 

@@ -64,25 +64,29 @@ void SettingsStore::setValue(std::string_view name, const std::optional<DbValue>
 
 void SettingsStore::importRegistration(const LegacyDataStore& legacy) {
     if (const auto registration = legacy.readLegacyDeviceRegistrationInformation()) {
-        setValue(REGISTRATION_INFORMATION, *registration);
+        db_.doInTransaction([&] { setValue(REGISTRATION_INFORMATION, *registration); },
+                            GameDB::Commit::Durable);
         legacy.removeLegacyDeviceRegistrationInformation();
     }
 }
 
 void SettingsStore::importLeaderboardId(const LegacyDataStore& legacy) {
-    setValue(LEADERBOARD_USER_ID, legacy.readLegacyLeaderboardId());
+    db_.doInTransaction([&] { setValue(LEADERBOARD_USER_ID, legacy.readLegacyLeaderboardId()); },
+                        GameDB::durableIf(legacy.hasLeaderboardIdFile()));
     legacy.removeLegacyLeaderboardId();
 }
 
 void SettingsStore::importOptions(const LegacyDataStore& legacy) {
     const OptionSettings options = legacy.readLegacyOptions();
-    db_.doInTransaction([&] {
-        setValue(SOUND, options.sound);
-        setValue(SHAKE2SPIN, options.shake2spin);
-        setValue(BACKLIGHT, options.backlight);
-        setValue(TOUCH2SPIN, options.touch2spin);
-        setValue(TURBO, options.turbo);
-    });
+    db_.doInTransaction(
+        [&] {
+            setValue(SOUND, options.sound);
+            setValue(SHAKE2SPIN, options.shake2spin);
+            setValue(BACKLIGHT, options.backlight);
+            setValue(TOUCH2SPIN, options.touch2spin);
+            setValue(TURBO, options.turbo);
+        },
+        GameDB::durableIf(legacy.hasOptionsFile()));
     legacy.removeLegacyOptions();
 }
 

@@ -23,21 +23,24 @@ struct Binder {
 
 }  // namespace
 
-void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
-Statement::Statement(sqlite3& connection, const Query& query) : connection_(connection) {
-    sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(&connection_, query.sql.c_str(), -1, &prepared, nullptr));
-    statement_.reset(prepared);
+Statement::Statement(StatementCache& cache, const Query& query)
+    : cache_(cache), sql_(query.sql), connection_(cache.connection()), statement_(cache.take(sql_)) {
     if (query.args) {
-        bindAll(*query.args, query.sql);
+        try {
+            bindAll(*query.args, query.sql);
+        } catch (...) {
+            cache_.giveBack(sql_, statement_);
+            throw;
+        }
     }
 }
 
+Statement::~Statement() {
+    cache_.giveBack(sql_, statement_);
+}
+
 Statement::Step Statement::step() {
-    switch (sqlite3_step(statement_.get())) {
+    switch (sqlite3_step(statement_)) {
         case SQLITE_ROW: return Step::Row;
         case SQLITE_DONE: return Step::Done;
         case SQLITE_BUSY: return Step::Busy;
@@ -52,28 +55,28 @@ void Statement::fail() const {
 
 DbRow Statement::row() const {
     DbRow row;
-    for (int index = 0; index < sqlite3_column_count(statement_.get()); ++index) {
-        if (sqlite3_column_type(statement_.get(), index) != SQLITE_NULL) {
-            row.emplace(sqlite3_column_name(statement_.get(), index), column(index));
+    for (int index = 0; index < sqlite3_column_count(statement_); ++index) {
+        if (sqlite3_column_type(statement_, index) != SQLITE_NULL) {
+            row.emplace(sqlite3_column_name(statement_, index), column(index));
         }
     }
     return row;
 }
 
 void Statement::bindAll(const DbRow& args, const std::string& sql) {
-    for (int index = 1; index <= sqlite3_bind_parameter_count(statement_.get()); ++index) {
-        const char* const marked = sqlite3_bind_parameter_name(statement_.get(), index);
+    for (int index = 1; index <= sqlite3_bind_parameter_count(statement_); ++index) {
+        const char* const marked = sqlite3_bind_parameter_name(statement_, index);
         const std::string_view name = marked != nullptr ? marked + 1 : "?";
         const auto arg = args.find(name);
         if (arg == args.end()) {
             throw DbError(fmt::format("Missing parameter {} for query: {}", name, sql));
         }
-        check(std::visit(Binder{statement_.get(), index}, arg->second));
+        check(std::visit(Binder{statement_, index}, arg->second));
     }
 }
 
 DbValue Statement::column(int index) const {
-    sqlite3_stmt* const statement = statement_.get();
+    sqlite3_stmt* const statement = statement_;
     switch (sqlite3_column_type(statement, index)) {
         case SQLITE_NULL: return {};
         case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, index)};

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include "Services/Persistence/Query.hpp"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "Services/Persistence/StatementCache.hpp"
 
 namespace quenzy {
 
-/// A query, prepared and bound. Every failure is thrown as a `DbError`.
+/// A query, bound on a statement that a `StatementCache` keeps prepared, for one use. Every failure is
+/// thrown as a `DbError`.
 class Statement {
 public:
     enum class Step { Row, Done, Busy };
 
-    Statement(sqlite3& connection, const Query& query);
+    Statement(StatementCache& cache, const Query& query);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
 
     Step step();
     /// Throws what the connection gives as the reason for the last step's result.
@@ -25,16 +25,14 @@ public:
     DbRow row() const;
 
 private:
-    struct Finalize {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-
     void bindAll(const DbRow& args, const std::string& sql);
     DbValue column(int index) const;
     void check(int result) const;
 
+    StatementCache& cache_;
+    std::string sql_;
     sqlite3& connection_;
-    std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+    sqlite3_stmt* statement_;
 };
 
 }  // namespace quenzy

@@ -1,6 +1,7 @@
 #include "Services/PurchaseOffline/Purchase.hpp"
 
 #include "Platform/Billing/TestStore.hpp"
+#include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/Ui/Dialogs.hpp"
 #include "Services/Globals.hpp"
@@ -54,10 +55,23 @@ void Purchase::initBilling() {
     if (MemoryManager::isSimulator()) {
         billing_ = std::make_unique<SimulatedPurchase>();
     } else {
-        billing_ = std::make_unique<TestStore>();
+        TestStore::Listings listings;
+        for (const Product& product : PRODUCTS) {
+            listings.emplace(product.productIdentifier, product.title);
+        }
+        billing_ = std::make_unique<TestStore>(std::move(listings));
     }
     billing_->init(
         scope_.bind([this](const StoreTransaction& transaction) { transactionCallback(transaction); }));
+}
+
+void Purchase::prefetchPictures() const {
+    for (const std::string& file :
+         {files_.purchase.frameBuySpins, files_.purchase.coin, files_.purchase.coinSprite.image,
+          files_.ui.buttonExitApp, files_.mysteryReveal.backdrop, files_.mysteryReveal.highlight,
+          files_.mysteryReveal.stamp}) {
+        Textures::getInstance().prefetch(file);
+    }
 }
 
 void Purchase::startPurchase() {

@@ -41,7 +41,7 @@ constexpr Millis FADE_OUT = 800ms;
 
 DownloadWindow::DownloadWindow(const GameCoreFiles& files, const std::string& title, std::size_t fileCount,
                                std::function<void()> onCancel)
-    : resourceDG_(Stage::root()->make<Group>()), fileCount_(fileCount) {
+    : resourceDG_(Stage::root()->make<Group>()), fileCount_(fileCount), onCancel_(std::move(onCancel)) {
     resourceDG_->make<Image>(files.resourceLoader.downloadWindow)->setPosition({CENTRE_X, WINDOW_CENTRE_Y});
     addLine("Downloading " + title, 45, 135);
     counter_ = addLine("", 35, 190);
@@ -49,8 +49,16 @@ DownloadWindow::DownloadWindow(const GameCoreFiles& files, const std::string& ti
 
     const auto cancel = resourceDG_->make<Image>(files.resourceLoader.buttonCancel);
     cancel->place(Anchor::TOP_CENTRE, {CENTRE_X, CANCEL_TOP});
-    cancelListener_ = scope_.onTap(*cancel, [onCancel = std::move(onCancel)](const Tap&) {
-        onCancel();
+    cancelListener_ = scope_.onTap(*cancel, [this](const Tap&) {
+        onCancel_();
+        return true;
+    });
+    // Escape, or a device's back key, leaves the wait as the control does.
+    backListener_ = scope_.onKey([this](Key key) {
+        if (key != Key::back || !cancelListener_.isActive()) {
+            return false;
+        }
+        onCancel_();
         return true;
     });
     addPyramid(files);

@@ -41,7 +41,10 @@ private:
     std::size_t filesProcessed_ = 0;
     std::size_t tipsShown_ = 0;
     bool isFrozen_ = false;
+    std::function<void()> onCancel_;
+    /// Active while the download can be cancelled.
     Handle cancelListener_;
+    Handle backListener_;
     Scope scope_;
 };
 

@@ -16,6 +16,8 @@ public:
     /// Only the name is the key: loading it again, from whichever folder, does nothing.
     static void loadSound(const FileRef& file);
     static bool isLoaded(std::string_view name);
+    /// How many sounds are loaded, which a screen that has gone must have disposed of again.
+    static std::size_t loadedCount() { return getInstance().soundHandler_.size(); }
     /// Stops the sound and forgets it. Its plays never complete.
     static void dispose(std::string_view name);
 

@@ -18,7 +18,7 @@ constexpr Millis AUTOPLAY_PAUSE = 1200ms;
 Bravlet::Bravlet(TitleSetup setup)
     : GenericStateMachine(std::move(setup)),
       gameUi_(gameCoreRes(), verticalScroll(), symbols().geometry, MAX_BET),
-      animator_(symbols(), verticalScroll(), options()) {
+      animator_(symbols(), *rules().wintableDefinition, verticalScroll(), options()) {
     addDoubleUpToPage();
     addStakeTransitions();
     addLightTransitions();
@@ -71,6 +71,15 @@ void Bravlet::addCollectTransitions() {
         animator_.deleteWinlines();
         openDoubleUp();
     });
+}
+
+/// The line being lit is counted when its light is full, and after the last one the win stands.
+Credits Bravlet::standingWin() {
+    switch (currentState()) {
+        case WINLINE_ACTIVE: return meterAndEntriesFrom(entriesShown() - 1);
+        case HIDE_WINLINE: return gameUi_.comingWinCredits();
+        default: return GenericStateMachine::standingWin();
+    }
 }
 
 void Bravlet::collectLines() {

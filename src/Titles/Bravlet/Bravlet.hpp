@@ -17,6 +17,7 @@ public:
 
 private:
     WinPresentation& animator() override { return animator_; }
+    Credits standingWin() override;
 
     void addStakeTransitions();
     void addLightTransitions();

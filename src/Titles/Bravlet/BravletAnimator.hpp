@@ -10,12 +10,14 @@
 namespace quenzy {
 
 class VerticalScroll;
+class WintableDefinition;
 
 /// Bravlet's win presentation: each line that has won lights up with its two badges, and stays lit.
 class BravletAnimator final : public WinPresentation {
 public:
-    /// All arguments must outlive it.
-    BravletAnimator(const SymbolSet& symbols, VerticalScroll& page, const OptionSettings& options);
+    /// All arguments must outlive it. The paytable weighs each line's beam by what the line pays.
+    BravletAnimator(const SymbolSet& symbols, const WintableDefinition& paytable, VerticalScroll& page,
+                    const OptionSettings& options);
 
     void loadWinlines() override;
     void showWinline(const WinEntry& entry, const GameResult& result) override;
@@ -31,11 +33,15 @@ private:
     struct Line {
         /// Its picture and its badges.
         std::shared_ptr<Group> light;
+        std::shared_ptr<Node> beam;
         std::string sound;
     };
 
     void light(const Line& line);
+    /// From the thinnest beam for the smallest pay to the full picture for the biggest.
+    float weightOf(const WinEntry& entry) const;
 
+    const WintableDefinition& paytable_;
     const OptionSettings& options_;
     VerticalScroll& page_;
     TitleFiles files_;

@@ -16,6 +16,7 @@ void BothWaysTitle::checkForAdditionalAnimation() {
     const std::optional<AniMatrix>& cells = gameResult().aniMatrix;
     const SpecialAnimation half = cells ? cells->specialAnimation : SpecialAnimation::None;
     if (half != SpecialAnimation::None) {
+        bonusGame()->prefetchHalf(half);
         specialAnimationTimer_ =
             scope_.after(manner_.halfDelay, [this, half] { bonusGame()->animateHalf(half); });
     }
@@ -29,8 +30,18 @@ void BothWaysTitle::cancelAdditionalAnimation() {
     }
 }
 
+/// During the show the meter still holds the win that the drawn multiplier is counting up.
+Credits BothWaysTitle::standingWin() {
+    if (currentState() == manner_.showing) {
+        return featureMultiplier_ * gameUi().comingWinCredits();
+    }
+    return FiveReelTitle::standingWin();
+}
+
+/// The multiplied win is offered as any other win is: the game is not idle until it is collected, so the
+/// panel keeps what it lights at every choice, and exit, the bet and the rank badge wait.
 void BothWaysTitle::showBonusTotal() {
-    gameUi().dimButtons(DIM::NOTHING);
+    gameUi().dimButtons(DIM::SPIN);
     gameUi().setCredits(bonusGame()->getTotalWinBonusGame());
     offerChoices();
 }

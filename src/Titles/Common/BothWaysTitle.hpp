@@ -43,6 +43,7 @@ private:
     void cancelAdditionalAnimation() final;
 
     void showBonusTotal();
+    Credits standingWin() override;
 
     const Manner manner_;
     int featureMultiplier_ = 0;

@@ -1,6 +1,7 @@
 #include "Titles/Common/ClosingTotal.hpp"
 
 #include "Platform/Scene/Image.hpp"
+#include "Platform/Scene/Rectangle.hpp"
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/System/Device.hpp"
 #include "Services/Util/AudioManager.hpp"
@@ -11,6 +12,8 @@ namespace quenzy {
 namespace {
 
 constexpr float BURST_SCALE = 5;
+/// The game behind the total is dimmed, so that the total is all there is to read.
+constexpr float VEIL_ALPHA = 0.65F;
 
 }  // namespace
 
@@ -23,6 +26,7 @@ ClosingTotal::ClosingTotal(const SymbolSet& symbols, const ClosingTotalLook& loo
 
 void ClosingTotal::show(Credits total) {
     build(total);
+    scope_.tween(veil_, {.alpha = VEIL_ALPHA}, FADE_TIME, Easing::OutExpo);
     scope_.tween(picture_, {.alpha = 1}, FADE_TIME, Easing::InExpo);
     scope_.tween(text_, {.alpha = 1}, FADE_TIME, Easing::InExpo);
     if (look_.stay) {
@@ -35,6 +39,8 @@ void ClosingTotal::show(Credits total) {
 
 void ClosingTotal::build(Credits total) {
     const float shift = Device::getInstance().facts().isIphoneOs() ? look_.iPhoneShift : 0;
+    veil_ = Owned<Node>(Stage::root()->make<Rectangle>(Stage::screenArea(), BLACK));
+    veil_->setAlpha(0);
     picture_ = Owned<Node>(Stage::root()->make<Image>(pictureFile_));
     picture_->place(look_.picture.anchor, look_.picture.at);
     picture_->setAlpha(0);
@@ -47,6 +53,7 @@ void ClosingTotal::build(Credits total) {
 
 void ClosingTotal::cashOut() {
     scope_.tween(text_, {.alpha = 0, .scale = BURST_SCALE}, FADE_TIME, Easing::InExpo);
+    scope_.tween(veil_, {.alpha = 0}, FADE_TIME, Easing::InExpo);
     const Sequence fade = scope_.tween(picture_, {.alpha = 0}, FADE_TIME, Easing::InExpo);
     if (look_.stay) {
         playThen(scope_, cashOutSound_, [this] { close(); });
@@ -57,6 +64,7 @@ void ClosingTotal::cashOut() {
 }
 
 void ClosingTotal::close() {
+    veil_.reset();
     picture_.reset();
     text_.reset();
     FeatureGameMessage::dispatchMessage(FeatureGameMessage::Id::winOrbClosed);

@@ -9,8 +9,8 @@
 
 namespace quenzy {
 
-/// The picture that ends the feature games with their total. It lies on the stage, above the pages, and
-/// answers `winOrbClosed` when it has gone.
+/// The picture that ends the feature games with their total. It lies on the stage, above the pages, over a
+/// veil that dims the game while it shows, and answers `winOrbClosed` when it has gone.
 class ClosingTotal {
 public:
     static constexpr Millis FADE_TIME = 800ms;
@@ -29,6 +29,7 @@ private:
     const FileRef pictureFile_;
     const std::string fanfare_;
     const std::string cashOutSound_;
+    Owned<Node> veil_;
     Owned<Node> picture_;
     Owned<Text> text_;
     Scope scope_;

@@ -1,5 +1,6 @@
 #include "Titles/Common/FeatureTitle.hpp"
 
+#include "Engine/GameCore/TitleFiles.hpp"
 #include "Titles/Common/FeatureGameMessage.hpp"
 
 namespace quenzy {
@@ -9,14 +10,6 @@ using enum State;
 using Bonus = BonusGameMessage::Id;
 using Banner = FeatureGameMessage::Id;
 
-void prefetchPictures(const MediaGroup& media, Folder folder) {
-    for (const MediaEntry& entry : media.entries()) {
-        if (const std::string& name = entry.sprite ? entry.sprite->sprite.name : entry.image; !name.empty()) {
-            Textures::getInstance().prefetch({name, folder});
-        }
-    }
-}
-
 }  // namespace
 
 FeatureTitle::FeatureTitle(TitleSetup setup, const Manner& manner)
@@ -24,8 +17,9 @@ FeatureTitle::FeatureTitle(TitleSetup setup, const Manner& manner)
     addBonusGameTransitions();
     addFeatureGameTransitions();
     hear<BonusGameMessage, FeatureGameMessage>();
-    prefetchPictures(symbols().bonusGame, folderOf(symbols()));
-    prefetchPictures(symbols().featureGame, folderOf(symbols()));
+    const TitleFiles files(symbols());
+    files.prefetch(symbols().bonusGame);
+    files.prefetch(symbols().featureGame);
 }
 
 void FeatureTitle::addBonusGameTransitions() {

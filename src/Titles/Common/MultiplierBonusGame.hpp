@@ -14,6 +14,9 @@ public:
 
     /// Plays the show to its end, which it reports to its title.
     virtual void animate(int multiplier, Credits win) = 0;
+    /// One half of the bonus pair, without the other, was in the biggest win, and is to be shown a little
+    /// later: time enough to have the pictures of its animation decoded in the background.
+    virtual void prefetchHalf(SpecialAnimation /*half*/) {}
     /// One half of the bonus pair, without the other, was in the biggest win.
     virtual void animateHalf(SpecialAnimation half) = 0;
     /// The player has cut the win's animation short: whatever the half left is taken away.

@@ -18,6 +18,13 @@ std::shared_ptr<Sprite> SpriteStages::play(Group& group, std::vector<std::string
     return current_;
 }
 
+void SpriteStages::prefetch(const std::vector<std::string>& keys) const {
+    const TitleFiles files(symbols_);
+    for (const std::string& key : keys) {
+        files.prefetch(media_.sprite(key).sprite.name);
+    }
+}
+
 std::shared_ptr<Sprite> SpriteStages::show(Group& group, const std::string& key, Vec2 centre) const {
     return newAnimation(media_.sprite(key), {.baseDir = folderOf(symbols_), .centre = centre, .dg = &group});
 }

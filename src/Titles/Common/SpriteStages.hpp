@@ -23,6 +23,8 @@ public:
     /// The last stays on its last frame if `keepLast`. Answers the first stage, which is already playing.
     std::shared_ptr<Sprite> play(Group& group, std::vector<std::string> keys, Vec2 centre,
                                  std::function<void()> done, bool keepLast = false);
+    /// Has the sheets of these animations decoded in the background.
+    void prefetch(const std::vector<std::string>& keys) const;
     /// Shows the first frame of an animation, standing still.
     std::shared_ptr<Sprite> show(Group& group, const std::string& key, Vec2 centre) const;
     /// Drops the stages that have not yet come. The shown one stays for its group to take away.

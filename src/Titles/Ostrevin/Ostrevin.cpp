@@ -49,6 +49,13 @@ void Ostrevin::addExpansionTransitions() {
     on(WAIT_SPECIAL_GAME_FG, Banner::specialGameOverNoWin, STAYS, [this] { endExpansionWithoutWin(); });
 }
 
+Credits Ostrevin::standingWin() {
+    if (currentState() == WAIT_SPECIAL_GAME_FG) {
+        return gameUi().comingWinCredits() + banner().unpaidExpansion();
+    }
+    return FeatureTitle::standingWin();
+}
+
 void Ostrevin::showChoicesFG() {
     enter(WAIT_SPECIAL_GAME_FG);
     extendFeatureGameSymbols();

@@ -25,6 +25,7 @@ private:
     void addBonusGameTransitions();
     void addExpansionTransitions();
 
+    Credits standingWin() override;
     void showChoicesFG() override;
     void gotoWinFeatureGame() override;
     void extendFeatureGameSymbols();

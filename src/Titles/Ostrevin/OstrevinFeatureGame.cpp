@@ -25,7 +25,7 @@ FeatureBannerLook look() {
             .closing = {.picture = {Anchor::CENTRE, {400, 300}},
                         .total = {Anchor::CENTRE, {400, 313}},
                         .style = {.font = Font::Corvanne, .size = 60},
-                        .maxWidth = 420,
+                        .maxWidth = 330,
                         .iPhoneShift = 6}};
 }
 

@@ -102,6 +102,7 @@ void SymbolExpansion::payLine(int line) {
     stage_.animator.showWinlinesSlider(line, true);
     stage_.gameUi.showWinlineNumber(line);
     stage_.gameUi.addCredits(linePay_);
+    linesPaid_ = line;
     if (line < lines_) {
         scope_.after(LINE_PAUSE, [this, line] { payLine(line + 1); });
     } else {

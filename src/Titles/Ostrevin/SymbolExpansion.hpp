@@ -33,6 +33,9 @@ public:
     SymbolExpansion(const SymbolSet& symbols, const ExpansionStage& stage, const Expansion& expansion,
                     const Sounds& sounds);
 
+    /// Of the pay of every line played, what has not reached the win meter yet.
+    Credits unpaid() const { return (lines_ - linesPaid_) * linePay_; }
+
 private:
     void addCopies(int featureSymbol);
     void coverReel(int reel, const FileRef& featurePicture);
@@ -50,6 +53,7 @@ private:
     const Sounds sounds_;
     const int lines_;
     const Credits linePay_;
+    int linesPaid_ = 0;
 
     std::vector<std::shared_ptr<Node>> greyCopies_;
     std::vector<std::shared_ptr<Node>> symbolCopies_;

@@ -46,6 +46,11 @@ QuimblyBonusGame::QuimblyBonusGame(const SymbolSet& symbols, VerticalScroll& scr
       sealRight_(files_.keepSound(symbols.gameAudio.audio("sealRight"))),
       stages_(symbols, media_) {}
 
+void QuimblyBonusGame::prefetch() {
+    stages_.prefetch(KISS);
+    files_.prefetch(media_.image("heart"));
+}
+
 void QuimblyBonusGame::start() {
     send(Id::bonusGameOpened);
     setTotalWinBonusGame(Credits::zero());
@@ -104,6 +109,10 @@ void QuimblyBonusGame::closeShow() {
 }
 
 // A seal on its own.
+
+void QuimblyBonusGame::prefetchHalf(SpecialAnimation half) {
+    stages_.prefetch(half == SpecialAnimation::Left ? SEAL_LEFT : SEAL_RIGHT);
+}
 
 void QuimblyBonusGame::animateHalf(SpecialAnimation half) {
     const bool isLeft = half == SpecialAnimation::Left;

@@ -18,9 +18,11 @@ public:
     /// Both must outlive it.
     QuimblyBonusGame(const SymbolSet& symbols, VerticalScroll& scrollView);
 
+    void prefetch() override;
     void start() override;
     /// The title calls this on its multiplier.
     void animate(int multiplier, Credits win) override;
+    void prefetchHalf(SpecialAnimation half) override;
     void animateHalf(SpecialAnimation half) override;
     void cancel() override { deleteBonusDG(); }
 

@@ -148,9 +148,10 @@ void SablinorBonusGame::showAnimatedWin(int won) {
     }
     deleteScatterDG();
 
+    // The other chests stay in sight, shut on the first frame of their opening, while the picked one
+    // opens; only their pearls wait to come out.
     chestDG_ = std::make_shared<Group>();
     pearlDG_ = std::make_shared<Group>();
-    chestDG_->setVisible(false);
     pearlDG_->setVisible(false);
     for (const auto& [amount, corner] : shown) {
         others_.push_back(makeReveal(amount, corner, &*chestDG_, &*pearlDG_));
@@ -230,7 +231,6 @@ void SablinorBonusGame::openPicked() {
 }
 
 void SablinorBonusGame::openOthers() {
-    chestDG_->setVisible(true);
     pearlDG_->setVisible(true);
     AudioManager::play(openingSound_);
     std::vector<std::shared_ptr<Sprite>> sprites;

@@ -14,8 +14,12 @@ namespace {
 constexpr Vec2 PICTURE_CORNER{0, 136};
 constexpr Millis SCREEN_FADE = 1000ms;
 constexpr Millis LINE_FADE = 400ms;
-constexpr TextStyle AWARD_STYLE{.font = Font::Dalek, .size = 50, .color = {230, 230, 0}};
-constexpr float AWARD_WIDTH = 700;
+constexpr TextStyle AWARD_STYLE{
+    .font = Font::Dalek, .size = 50, .color = {230, 230, 0}, .outline = TextOutline{{70, 24, 0}, 3}};
+/// The award keeps a margin inside its tablet's border.
+constexpr float AWARD_WIDTH = 620;
+/// The award's tablet comes with it, centred between its two lines.
+constexpr Vec2 TABLET_CENTRE{400, 385};
 
 constexpr Rect RETRIGGER_SHADE{0, 137, 800, 600};
 constexpr Millis RETRIGGER_DELAY = 200ms;
@@ -78,6 +82,9 @@ void TarnekhBonusGameSelection::showFirstAward(int multiplier) {
         line->setAlpha(0);
         scope_.tween(line, {.alpha = 1}, time, Easing::InExpo);
     };
+    const auto tablet = bonusGameDG_->make<Image>(picture("awardTablet"));
+    tablet->place(Anchor::CENTRE, TABLET_CENTRE);
+    fadeIn(tablet, LINE_FADE);
     fadeIn(addLine(fmt::format("You have won {} feature games", featureGames_), 350), LINE_FADE);
     fadeIn(addLine(fmt::format("with a x{} multiplier", multiplier), 420), 2 * LINE_FADE);
     offerOk([this] { closeSelection(); });

@@ -13,7 +13,7 @@ FeatureBannerLook look() {
             .closing = {.picture = {Anchor::CENTRE, {400, 280}},
                         .total = {Anchor::CENTRE, {400, 358}},
                         .style = {.font = Font::Western, .size = 60},
-                        .maxWidth = 330,
+                        .maxWidth = 350,
                         .iPhoneShift = 8}};
 }
 

@@ -47,6 +47,15 @@ VelmorraBonusGame::VelmorraBonusGame(const SymbolSet& symbols, VerticalScroll& s
     scrollView.insert(bonusDG_);
 }
 
+void VelmorraBonusGame::prefetch() {
+    stages_.prefetch(OPENING);
+    stages_.prefetch(WOLF_CYCLE);
+    files_.prefetch(media_.image("popupMulti"));
+    for (int step = 2; step <= 10; ++step) {
+        files_.prefetch(media_.image(fmt::format("multix{}", step)));
+    }
+}
+
 void VelmorraBonusGame::start() {
     send(Id::bonusGameOpened);
     setTotalWinBonusGame(Credits::zero());

@@ -16,6 +16,7 @@ public:
     /// Both must outlive it. Its group lies under the gamble screen and over the game panel.
     VelmorraBonusGame(const SymbolSet& symbols, VerticalScroll& scrollView);
 
+    void prefetch() override;
     void start() override;
     /// The title calls this on its multiplier.
     void animate(int multiplier, Credits win) override;

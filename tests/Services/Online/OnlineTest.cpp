@@ -105,10 +105,15 @@ TEST_F(OnlineTest, StatisticsGoOutPerGameKey) {
     meters().setMeter("bravlet", MeterStore::METER_TOTAL_WIN, 40);
     meters().setMeter("bravlet", MeterStore::METER_GAMES_PLAYED, 7);
     meters().setMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN, 5200);
-    CollectData::sendUserData();
+    const std::size_t keys = meters().getStoredGameNames(true).size();
+    CollectData::sendUserData(scope);
+    EXPECT_THAT(network.requestsTo(SERVER + "collect.php"), IsEmpty());
+    platform.advanceFrames(1);
+    EXPECT_THAT(network.requestsTo(SERVER + "collect.php"), testing::SizeIs(1));
+    platform.advanceFrames(static_cast<int>(keys));
 
     const auto sent = network.requestsTo(SERVER + "collect.php");
-    ASSERT_EQ(sent.size(), meters().getStoredGameNames(true).size());
+    ASSERT_EQ(sent.size(), keys);
     EXPECT_EQ(sent.at(0).body,
               DEVICE_FIELDS + "&G=ALL_GAMES&C=10000&TB=0&TW=0&GP=0&GO=1&TI=5200&TC=0&NC=0&MI=1");
     EXPECT_THAT(sent.at(1).body, EndsWith("&G=bravlet&C=10000&TB=70&TW=40&GP=7&GO=0&TI=5200&TC=0&NC=0&MI=1"));

@@ -96,7 +96,7 @@ TEST_P(DiskFailureTest, TheFirstStartLosesNothingOfTheOlderVersion) {
         EXPECT_TRUE(meters().isAllMetersTrusted());
         EXPECT_EQ(importedState(), undisturbed);
     }
-    EXPECT_GT(step, 50);
+    EXPECT_GT(step, 40);
 }
 
 TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
@@ -115,10 +115,73 @@ TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
         EXPECT_EQ(PurchaseStore::getInstance().isKnownOrderId(orderId), !outcome.hasThrown);
         EXPECT_TRUE(meters().isAllMetersTrusted());
     }
-    EXPECT_GT(step, 10);
+    EXPECT_GT(step, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiskFailureTest, Values(FailingDisk::Fault::Passing, FailingDisk::Fault::Lasting));
+
+}  // namespace
+}  // namespace quenzy::test
+
+namespace quenzy::test {
+namespace {
+
+class DiskSyncTest : private FailingDisk, public PersistenceFixture {
+protected:
+    using FailingDisk::syncs;
+
+    /// The game stops as the power goes: what was synced is all that the next start finds.
+    void cutPower() {
+        const Image image = lastingImage();
+        services.emplace();
+        restore(image);
+    }
+
+    static std::string importedState() {
+        return select(
+                   "SELECT group_concat(game || '/' || meter || '=' || meter_value, ' ') FROM "
+                   "(SELECT * FROM tbl_meter WHERE (game, meter) != ('ALL_GAMES', 'GAME_OPENED') ORDER BY 1, "
+                   "2)") +
+               select(
+                   "SELECT group_concat(name || '=' || value, ' ') FROM (SELECT * FROM tbl_setting ORDER BY "
+                   "1)");
+    }
+};
+
+TEST_F(DiskSyncTest, APowerCutAfterTheFirstStartLosesNothingOfTheOlderVersion) {
+    writeDocuments(olderVersionFiles());
+    restart();
+    const std::string imported = importedState();
+    EXPECT_THAT(imported, HasSubstr("ALL_GAMES/CREDITS=5000"));
+    EXPECT_THAT(imported, HasSubstr("leaderboard_user_id=player-one"));
+    for (const auto& [name, content] : olderVersionFiles()) {
+        EXPECT_FALSE(readDocument(name)) << name;
+    }
+
+    cutPower();
+    restart();
+    EXPECT_EQ(importedState(), imported);
+}
+
+TEST_F(DiskSyncTest, CommitsWaitForNoDiskAndTheCloseLeavesTheFileWhole) {
+    restart();
+    // A new file waits once to take on the log, and nothing of its first set-up waits after that.
+    const int atStart = syncs();
+    EXPECT_LE(atStart, 3) << "a fresh data folder";
+    db().doInTransaction([] {
+        meters().addToCredits(Credits{-50});
+        meters().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, 50);
+    });
+    meters().addToMeter("chezzaro", MeterStore::METER_TOTAL_WIN, 20);
+    EXPECT_EQ(syncs(), atStart) << "commits";
+
+    db().close();
+    EXPECT_GT(syncs(), atStart);
+    EXPECT_THAT(documentNames(), ElementsAre("data.db"));
+    restart();
+    EXPECT_EQ(meters().getCredits(), Credits{9'950});
+    EXPECT_EQ(meters().getMeter("chezzaro", MeterStore::METER_TOTAL_WIN), 20);
+}
 
 }  // namespace
 }  // namespace quenzy::test

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -9,17 +15,28 @@
 namespace quenzy::test {
 
 /// Stands between SQLite and the real files while it lives, and makes a chosen write, sync, truncation
-/// or deletion fail. It must outlive the connections opened meanwhile.
+/// or deletion fail, and counts the syncs. It must outlive the connections opened meanwhile. Only the
+/// thread that made it is struck and counted: the database's checkpoints run on another at their own time.
+/// It also keeps what a power cut would leave of each file: its content at its last sync.
 class FailingDisk : public Singleton<FailingDisk> {
 public:
     enum class Fault { Passing, Lasting };
+    /// Files by path, as the disk holds them for sure: absent where it holds none.
+    using Image = std::map<std::string, std::optional<std::string>>;
 
-    FailingDisk() : real_(sqlite3_vfs_find(nullptr)), shim_(*real_) {
+    FailingDisk() : real_(sqlite3_vfs_find(nullptr)), shim_(*real_), maker_(std::this_thread::get_id()) {
         shim_.zName = "failing";
         shim_.xOpen = open;
         shim_.xDelete = [](sqlite3_vfs*, const char* name, int syncFolder) {
-            sqlite3_vfs* const real = getInstance().real_;
-            return getInstance().fails() ? SQLITE_IOERR_DELETE : real->xDelete(real, name, syncFolder);
+            FailingDisk& disk = getInstance();
+            if (disk.fails()) {
+                return SQLITE_IOERR_DELETE;
+            }
+            const int result = disk.real_->xDelete(disk.real_, name, syncFolder);
+            // Taken as lasting at once, as if the folder were synced.
+            const std::scoped_lock lock(disk.mutex_);
+            disk.lasting_[name] = std::nullopt;
+            return result;
         };
         sqlite3_vfs_register(&shim_, 1);
     }
@@ -31,6 +48,26 @@ public:
         stepsLeft_ = step;
         fault_ = fault;
         isArmed_ = true;
+    }
+
+    /// The syncs so far, as far as the disk would wait for them.
+    int syncs() const { return syncs_; }
+
+    /// What a power cut at this moment would leave of the files that SQLite has opened.
+    Image lastingImage() {
+        const std::scoped_lock lock(mutex_);
+        return lasting_;
+    }
+
+    /// Lays the files out as a power cut left them. No connection may be open.
+    static void restore(const Image& image) {
+        for (const auto& [path, content] : image) {
+            if (content) {
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << *content;
+            } else {
+                std::filesystem::remove(path);
+            }
+        }
     }
 
     /// Answers whether the fault had come to pass.
@@ -52,21 +89,68 @@ private:
         return getInstance().fails() ? ERROR : (methods->real->*METHOD)(file, args...);
     }
 
+    static std::optional<std::string> contentOf(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            return std::nullopt;
+        }
+        std::ostringstream content;
+        content << file.rdbuf();
+        return content.str();
+    }
+
     static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         FailingDisk& disk = getInstance();
+        if (name != nullptr) {
+            const std::scoped_lock lock(disk.mutex_);
+            disk.lasting_.try_emplace(name, contentOf(name));
+        }
         const int result = disk.real_->xOpen(disk.real_, name, file, flags, outFlags);
         if (result == SQLITE_OK) {
-            Methods& methods = disk.methods_[file->pMethods] = {*file->pMethods, file->pMethods};
-            methods.shim.xWrite = pass<&sqlite3_io_methods::xWrite, SQLITE_FULL>;
-            methods.shim.xSync = pass<&sqlite3_io_methods::xSync, SQLITE_IOERR_FSYNC>;
-            methods.shim.xTruncate = pass<&sqlite3_io_methods::xTruncate, SQLITE_IOERR_TRUNCATE>;
+            const std::scoped_lock lock(disk.mutex_);
+            if (name != nullptr) {
+                disk.pathOf_[file] = name;
+            }
+            const auto [entry, isNew] = disk.methods_.try_emplace(file->pMethods);
+            Methods& methods = entry->second;
+            if (isNew) {
+                methods = {*file->pMethods, file->pMethods};
+                methods.shim.xWrite = pass<&sqlite3_io_methods::xWrite, SQLITE_FULL>;
+                methods.shim.xSync = sync;
+                methods.shim.xClose = close;
+                methods.shim.xTruncate = pass<&sqlite3_io_methods::xTruncate, SQLITE_IOERR_TRUNCATE>;
+            }
             file->pMethods = &methods.shim;
         }
         return result;
     }
 
+    static int sync(sqlite3_file* file, int flags) {
+        FailingDisk& disk = getInstance();
+        if (disk.isMakersThread()) {
+            ++disk.syncs_;
+        }
+        const int result = pass<&sqlite3_io_methods::xSync, SQLITE_IOERR_FSYNC>(file, flags);
+        const std::scoped_lock lock(disk.mutex_);
+        if (const auto path = disk.pathOf_.find(file); result == SQLITE_OK && path != disk.pathOf_.end()) {
+            disk.lasting_[path->second] = contentOf(path->second);
+        }
+        return result;
+    }
+
+    static int close(sqlite3_file* file) {
+        FailingDisk& disk = getInstance();
+        {
+            const std::scoped_lock lock(disk.mutex_);
+            disk.pathOf_.erase(file);
+        }
+        return reinterpret_cast<const Methods*>(file->pMethods)->real->xClose(file);
+    }
+
+    bool isMakersThread() const { return std::this_thread::get_id() == maker_; }
+
     bool fails() {
-        if (!isArmed_) {
+        if (!isMakersThread() || !isArmed_) {
             return false;
         }
         --stepsLeft_;
@@ -75,7 +159,13 @@ private:
 
     sqlite3_vfs* real_;
     sqlite3_vfs shim_;
+    std::thread::id maker_;
+    /// The checkpoints' thread opens and syncs files too.
+    std::mutex mutex_;
     std::map<const sqlite3_io_methods*, Methods> methods_;
+    std::map<const sqlite3_file*, std::string> pathOf_;
+    Image lasting_;
+    int syncs_ = 0;
     bool isArmed_ = false;
     int stepsLeft_ = 0;
     Fault fault_ = Fault::Passing;

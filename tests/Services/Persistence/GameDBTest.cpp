@@ -20,6 +20,10 @@ protected:
         db().executeStatement({"INSERT INTO tbl_setting (name) VALUES (:name)", {{"name", name}}});
     }
 
+    /// Under a write-ahead log readers and writers never keep each other out, so the file goes back to the
+    /// journal in which another connection's hold still does.
+    static void useRollbackJournal() { EXPECT_EQ(select("PRAGMA journal_mode=DELETE"), "delete"); }
+
     static std::string inserted() { return select("SELECT group_concat(name) FROM tbl_setting"); }
 
     /// Another process's hold on the file.
@@ -38,7 +42,8 @@ TEST_F(GameDBTest, CreatesTheSchemaOnceAndLeavesANewerOneAlone) {
                             "GameDB: is at schema version 1"));
     EXPECT_EQ(select("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"),
               "tbl_meter,tbl_purchase,tbl_setting");
-    EXPECT_EQ(select("PRAGMA synchronous"), "3");
+    EXPECT_EQ(select("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(select("PRAGMA synchronous"), "1");
 
     db().executeStatement("PRAGMA user_version=7");
     db().close();
@@ -74,6 +79,7 @@ TEST_F(GameDBTest, NamesWhatWentWrong) {
                 throwsDbError("SQL Error 100: another row available"));
 
     insert("a");
+    useRollbackJournal();
     const auto lock = lockFile("BEGIN EXCLUSIVE");
     EXPECT_THAT([] { db().selectRowsAsTable("SELECT * FROM tbl_setting"); },
                 throwsDbError("SQLite Database was busy after ten attempts for: SELECT * FROM tbl_setting"));
@@ -107,6 +113,7 @@ TEST_F(GameDBTest, AnErrorAtAnyDepthUndoesTheOutermostTransaction) {
 }
 
 TEST_F(GameDBTest, AFailedCommitIsReportedUndoneAndThrown) {
+    useRollbackJournal();
     auto reader = lockFile("BEGIN; SELECT * FROM tbl_setting");
     EXPECT_THAT([] { db().doInTransaction([] { insert("lost"); }); },
                 throwsDbError("SQL Error 5: database is locked"));
@@ -166,6 +173,82 @@ TEST_F(GameDBTest, RefusesADamagedFileAndLeavesItAsItIs) {
         EXPECT_FALSE(db().isOpen()) << "case " << index;
         EXPECT_TRUE(readDocument("data.db") == damaged[index]) << "case " << index;
     }
+}
+
+}  // namespace
+}  // namespace quenzy::test
+
+namespace quenzy::test {
+namespace {
+
+using namespace testing;
+
+/// The files that a game killed in play leaves: what it committed last is still in the log.
+class KilledGameTest : public PersistenceFixture {
+protected:
+    static constexpr Credits BALANCE{4'321};
+
+    KilledGameTest() {
+        restart();
+        meters().setCredits(Credits{1});
+        services.emplace();
+        restart();
+        meters().setCredits(BALANCE);
+        for (const char* const name : {"data.db", "data.db-wal", "data.db-shm"}) {
+            left[name] = readDocument(name).value();
+        }
+        services.emplace();
+        db().wipeDB();
+    }
+
+    /// Every file beside the database, as it is now.
+    static Documents documents() {
+        Documents found;
+        for (const std::string& name : documentNames()) {
+            found[name] = readDocument(name).value_or("a folder");
+        }
+        return found;
+    }
+
+    Documents left;
+};
+
+TEST_F(KilledGameTest, TheNextStartFindsWhatWasCommittedLast) {
+    EXPECT_FALSE(left.at("data.db-wal").empty());
+    writeDocuments(left);
+    restart();
+    EXPECT_EQ(meters().getCredits(), BALANCE);
+    EXPECT_TRUE(meters().isAllMetersTrusted());
+}
+
+TEST_F(KilledGameTest, ADamagedFileIsRefusedWithItsLogAsTheyAre) {
+    const std::string& sound = left.at("data.db");
+    const std::string cases[] = {
+        "this is no database",
+        "",
+        sound.substr(0, 1),
+        std::string(sound).replace(sound.find("CREATE TABLE tbl_setting"), 6, "CRE@TE"),
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged.size());
+        Documents laidOut = left;
+        laidOut["data.db"] = damaged;
+        writeDocuments(laidOut);
+        EXPECT_THROW(restart(), DbError);
+        EXPECT_FALSE(db().isOpen());
+        EXPECT_TRUE(documents() == laidOut);
+        services.emplace();
+        db().wipeDB();
+    }
+}
+
+TEST_F(KilledGameTest, AFolderInPlaceOfTheFileIsRefusedAndLeftAlone) {
+    std::filesystem::create_directory(Files::getInstance().pathOf({"data.db", Folder::Documents}));
+    writeDocuments({{"data.db-wal", left.at("data.db-wal")}});
+    const Documents laidOut = documents();
+    EXPECT_THROW(restart(), DbError);
+    EXPECT_FALSE(db().isOpen());
+    EXPECT_TRUE(documents() == laidOut);
 }
 
 }  // namespace

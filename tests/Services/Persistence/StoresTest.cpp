@@ -156,13 +156,14 @@ TEST_F(LegacyImportTest, TakesOverTheOlderVersionsFilesOnce) {
                         "chezzaro/TOTAL_WIN=80 ")));
     EXPECT_EQ(select("SELECT group_concat(value, '|') FROM tbl_setting"),
               "ORVALT - an old registration|player-one|false|false|false|false|true");
-    EXPECT_THAT(documentNames(), ElementsAre("data.db"));
+    EXPECT_THAT(documentNames(), ElementsAre("data.db", "data.db-shm", "data.db-wal"));
 
     writeDocuments({{"credits.ini", "Credits: 1"}, {"options.ini", "sound=on"}, {"user.nfo", "another"}});
     restart();
     EXPECT_EQ(meters().getCredits(), Credits{5'000});
     EXPECT_FALSE(settings().getBoolean("sound", true));
-    EXPECT_THAT(documentNames(), ElementsAre("credits.ini", "data.db", "options.ini", "user.nfo"));
+    EXPECT_THAT(documentNames(), ElementsAre("credits.ini", "data.db", "data.db-shm", "data.db-wal",
+                                             "options.ini", "user.nfo"));
 }
 
 TEST_F(LegacyImportTest, ReadsTheBalanceOrFallsBack) {
@@ -187,7 +188,7 @@ TEST_F(LegacyImportTest, AFileTooLargeToReadIsDamagedAndGoes) {
                                  std::uintmax_t{64} << 30);
     restart();
     EXPECT_EQ(meters().getCredits(), Credits{10'000});
-    EXPECT_THAT(documentNames(), ElementsAre("data.db"));
+    EXPECT_THAT(documentNames(), ElementsAre("data.db", "data.db-shm", "data.db-wal"));
 }
 
 TEST_F(LegacyImportTest, ReportsDamagedFilesAndLeavesAStrangeOneAlone) {
@@ -201,7 +202,7 @@ TEST_F(LegacyImportTest, ReportsDamagedFilesAndLeavesAStrangeOneAlone) {
     EXPECT_THAT(errorReports(platform), ElementsAre("Reading credits from file failed. file content:5000",
                                                     "Timestamp file is corrupted.Cound not read from file."));
     EXPECT_EQ(settings().getString(SettingsStore::REGISTRATION_INFORMATION), std::nullopt);
-    EXPECT_THAT(documentNames(), ElementsAre("data.db", "device.ini"));
+    EXPECT_THAT(documentNames(), ElementsAre("data.db", "data.db-shm", "data.db-wal", "device.ini"));
 }
 
 TEST_F(LegacyImportTest, DerivesTheLeaderboardIdFromAUsableDeviceId) {

@@ -46,6 +46,10 @@ protected:
         platform.advanceUntil([this] { return !platform.showsActivityIndicator(); });
         platform.tapText(row);
         platform.advanceUntil([this] { return platform.alert().has_value(); }, 1s);
+        if (platform.alert()->title == "Test Store") {
+            EXPECT_THAT(platform.alert()->message, HasSubstr(fmt::format("Buy \"{}\"?", row)))
+                << "the sheet names the pack as its row does";
+        }
         platform.answerAlert(answer);
         platform.advanceFrames(3);
     }

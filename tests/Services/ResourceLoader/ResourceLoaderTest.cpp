@@ -124,6 +124,17 @@ TEST_F(ResourceLoaderTest, ACancelledRequestWritesNoFile) {
     EXPECT_THAT(errorReports(platform), IsEmpty());
 }
 
+TEST_F(ResourceLoaderTest, TheBackKeyCancelsAsTheControlDoesAndThenNoMore) {
+    platform.network().setLatency(2s);
+    verify();
+    awaitText("File 1 of 3");
+    platform.pressBack();
+    EXPECT_TRUE(platform.showsText("Download canceled."));
+    platform.pressBack();
+    expectOutcomeAfter(6200ms, "lobby");
+    EXPECT_EQ(readDocument("Bravlet.ini"), "failed");
+}
+
 TEST_F(ResourceLoaderTest, AMoveToAnotherPortHoldsForLaterFiles) {
     platform.network().fail(":80/quenzy/UVQ_1.5.1/GameContent/Bravlet/b.png", "Could not connect");
     verify();

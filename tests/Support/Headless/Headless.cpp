@@ -13,6 +13,9 @@ namespace {
 
 using Label = std::optional<std::string> (*)(const Node&);
 
+/// Far longer than any chore takes; a chore that takes longer is let be late rather than hang the test.
+constexpr std::chrono::milliseconds BACKGROUND_LIMIT{10'000};
+
 int framesIn(Millis time) {
     return static_cast<int>(std::ceil((time - 1us) / FRAME_TIME));
 }
@@ -66,6 +69,10 @@ Headless::~Headless() {
     }
 }
 
+RulerCount& Headless::rulerCount() {
+    return graphics_->rulerCount();
+}
+
 void Headless::advance(Millis time) {
     advanceFrames(framesIn(time));
 }
@@ -93,6 +100,8 @@ bool Headless::happensWithin(Millis limit, const Condition& condition) {
 }
 
 void Headless::stall(Millis time) {
+    // What the threads beside the frame loop do takes no game time: it is done by the next frame.
+    BackgroundWork::getInstance().settle(BACKGROUND_LIMIT);
     device_.passWallTime(time);
     runtime_.tick(time);
     checkForFailure();
@@ -205,6 +214,14 @@ Snapshot Headless::render() const {
 
 int Headless::pictureLoads() const {
     return graphics_->pictureLoads();
+}
+
+std::vector<std::string> Headless::spotDecodes() const {
+    std::vector<std::string> names;
+    for (const auto& file : graphics_->spotDecodes()) {
+        names.push_back(file.filename().string());
+    }
+    return names;
 }
 
 void Headless::touch(TouchPhase phase, int finger, Vec2 at) {

@@ -4,6 +4,7 @@
 #include "Support/Headless/BuildFolders.hpp"
 #include "Support/Headless/HeadlessAudio.hpp"
 #include "Support/Headless/HeadlessDevice.hpp"
+#include "Support/Headless/RulerCount.hpp"
 #include "Support/Headless/ScriptedTransport.hpp"
 #include "Support/Headless/Sight.hpp"
 #include "Support/Headless/Snapshot.hpp"
@@ -91,7 +92,11 @@ public:
     void screenshot(const std::filesystem::path& pngFile) const { render().save(pngFile); }
     /// How often a picture file has been read.
     int pictureLoads() const;
+    /// The names of the pictures that were decoded in the frame that asked for them, in that order.
+    std::vector<std::string> spotDecodes() const;
 
+    /// How the rulers made for threads beside the frame loop have been used.
+    RulerCount& rulerCount();
     HeadlessDevice& device() { return device_; }
     HeadlessAudio& audio() { return audio_; }
     ScriptedTransport& network() { return network_; }

@@ -27,6 +27,7 @@ HeadlessGraphics::HeadlessGraphics(Size window)
 std::shared_ptr<const Texture> HeadlessGraphics::loadPicture(const std::filesystem::path& file) {
     if (prefetched_.erase(file) == 0) {
         ++pictureLoads_;
+        spotDecodes_.push_back(file);
     }
     if (const std::optional<Size> size = peekPngSize(file)) {
         return std::make_shared<SdlTexture>(renderer(), SdlTexture::Kind::Picture, *size,
@@ -36,7 +37,8 @@ std::shared_ptr<const Texture> HeadlessGraphics::loadPicture(const std::filesyst
 }
 
 void HeadlessGraphics::prefetchPicture(const std::filesystem::path& file) {
-    if (prefetched_.insert(file).second) {
+    // The real decoder passes over a file that is not there (yet), as a title's download may be.
+    if (std::filesystem::exists(file) && prefetched_.insert(file).second) {
         ++pictureLoads_;
     }
 }

@@ -77,6 +77,7 @@ std::string fileOf(Typeface face) {
         case Typeface::Titan: return packaged("titan-one/400Regular/TitanOne_400Regular");
         case Typeface::Rye: return packaged("rye/400Regular/Rye_400Regular");
         case Typeface::Caesar: return packaged("caesar-dressing/CaesarDressing_400Regular");
+        case Typeface::Righteous: return packaged("righteous/400Regular/Righteous_400Regular");
         case Typeface::Cinzel: return packaged("cinzel/700Bold/Cinzel_700Bold");
         case Typeface::Creepster: return packaged("creepster/400Regular/Creepster_400Regular");
         case Typeface::Chewy: return packaged("chewy/400Regular/Chewy_400Regular");

@@ -8,11 +8,24 @@
 
 namespace quenzy::baker {
 
-enum class Typeface { Sans, SansBold, Oxanium, Lilita, Titan, Rye, Caesar, Cinzel, Creepster, Chewy };
+enum class Typeface {
+    Sans,
+    SansBold,
+    Oxanium,
+    Lilita,
+    Titan,
+    Rye,
+    Caesar,
+    Righteous,
+    Cinzel,
+    Creepster,
+    Chewy
+};
 
-inline constexpr std::array ALL_TYPEFACES{
-    Typeface::Sans, Typeface::SansBold, Typeface::Oxanium, Typeface::Lilita,    Typeface::Titan,
-    Typeface::Rye,  Typeface::Caesar,   Typeface::Cinzel,  Typeface::Creepster, Typeface::Chewy};
+inline constexpr std::array ALL_TYPEFACES{Typeface::Sans,      Typeface::SansBold,  Typeface::Oxanium,
+                                          Typeface::Lilita,    Typeface::Titan,     Typeface::Rye,
+                                          Typeface::Caesar,    Typeface::Righteous, Typeface::Cinzel,
+                                          Typeface::Creepster, Typeface::Chewy};
 
 /// The full path of the font file.
 std::string fileOf(Typeface face);

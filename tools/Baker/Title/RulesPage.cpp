@@ -1,5 +1,6 @@
 #include "Baker/Title/RulesPage.hpp"
 
+#include <regex>
 #include <stdexcept>
 
 #include "Baker/Title/Paytable.hpp"
@@ -36,7 +37,16 @@ Lettering fittedWords(const std::string& words, const Lettering& style, Size roo
     throw std::runtime_error("too long for its card: " + words);
 }
 
+/// The shop and the finder write big numbers in groups of three, and so do the cards.
+void requireGroupedNumbers(const std::string& words) {
+    const std::regex ungrouped{R"(\d{4,})"};
+    if (std::regex_search(words, ungrouped)) {
+        throw std::runtime_error("write the thousands apart, as in 1,000: " + words);
+    }
+}
+
 void drawCard(Image& page, const Title& title, Box card, const Rule& rule, const RulesLook& look) {
+    requireGroupedNumbers(rule.words);
     page.draw(plate(card.size(), look.panel).shadowed({2.5, {0, 2}}), card.centre());
     const Box inner = card.inset(12, 9);
     const bool isIllustrated = !rule.symbols.empty() || !rule.picture->empty();

@@ -51,6 +51,31 @@ void requireOpaque(const Image& image, Size size, const std::vector<Box>& holes 
     }
 }
 
+/// Faint enough that the last of a soft shadow may reach the edge.
+constexpr std::uint32_t MOST_ALPHA_AT_EDGE = 24;
+
+void requireWhole(const Image& image) {
+    const auto pixels = image.pixels();
+    const int columns = image.columns();
+    const int rows = image.rows();
+    const auto requireClear = [&](int column, int row) {
+        const auto index = (static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)) +
+                           static_cast<std::size_t>(column);
+        if (pixels[index] >> 24 > MOST_ALPHA_AT_EDGE) {
+            throw std::runtime_error(fmt::format("has art cut at its edge, at ({}, {})",
+                                                 column / Image::DENSITY, row / Image::DENSITY));
+        }
+    };
+    for (int column = 0; column < columns; ++column) {
+        requireClear(column, 0);
+        requireClear(column, rows - 1);
+    }
+    for (int row = 0; row < rows; ++row) {
+        requireClear(0, row);
+        requireClear(columns - 1, row);
+    }
+}
+
 }  // namespace
 
 Title::Title(Bakery& bakery, std::string_view key)
@@ -95,6 +120,14 @@ void Title::page(std::string_view role, std::function<Image()> draw) const {
 void Title::picture(std::string_view role, std::function<Image()> draw) const {
     const auto [group, key] = resolve(symbols(), role);
     file(group.image(key), std::move(draw));
+}
+
+void Title::overlay(std::string_view role, std::function<Image()> draw) const {
+    picture(role, [draw = std::move(draw)] {
+        Image image = draw();
+        requireWhole(image);
+        return image;
+    });
 }
 
 void Title::animation(std::string_view role, Animation draw) const {

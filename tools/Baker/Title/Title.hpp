@@ -29,6 +29,9 @@ public:
     /// everywhere but in the windows.
     void page(std::string_view role, std::function<Image()> draw) const;
     void picture(std::string_view role, std::function<Image()> draw) const;
+    /// Orders a picture that the game lays on its own over the stage, such as a popup or a total: its
+    /// art, shadow and all, must lie whole inside it, since whatever reaches an edge is cut there.
+    void overlay(std::string_view role, std::function<Image()> draw) const;
     void animation(std::string_view role, Animation draw) const;
     /// For a picture that is known by its file name rather than a role.
     void file(const std::string& name, std::function<Image()> draw) const;

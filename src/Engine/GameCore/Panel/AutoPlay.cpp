@@ -16,8 +16,9 @@ constexpr Vec2 PROMPT_CORNER{200, 200};
 constexpr Rect TRACK{220, 250, 380, 150};
 constexpr Rect PROGRESS{220, 250, 50, 150};
 constexpr float FULL_PROGRESS = 7;
-/// A band around the window in the prompt's picture. The rest of the bars would show through as it fades.
-constexpr Rect WINDOW_BAND{226, 308, 350, 42};
+/// A band around the window in the prompt's picture, which keeps to the picture's right so that the badge
+/// leaves the feature banners' totals free. The rest of the bars would show through as it fades.
+constexpr Rect WINDOW_BAND{435, 251, 138, 30};
 constexpr Tween BADGE{.x = 590, .y = -70, .scale = 0.35F};
 
 }  // namespace

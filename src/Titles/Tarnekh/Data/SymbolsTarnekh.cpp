@@ -11,7 +11,8 @@ constexpr SymbolSetBuilder::Cell FIRE{105, 101};
 
 void addSelection(const SymbolSetBuilder& add, MediaGroup& bonusGame) {
     add.pictureWithSound(bonusGame, {"background", "anibonus"}, "sfxbonus1");
-    add.pictures(bonusGame, {{"bonusGFX_R", "bonusr"}, {"okButton", "bonusokay"}});
+    add.pictures(bonusGame,
+                 {{"bonusGFX_R", "bonusr"}, {"okButton", "bonusokay"}, {"awardTablet", "bonusaward"}});
     add.sounds(bonusGame, {
                               {"exitBonusGame", "exittarnekh"},
                               {"choiceFSNUM", "selectedFSNUM"},
