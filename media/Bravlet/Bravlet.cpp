@@ -5,6 +5,7 @@
 #include "Baker/TitleKit.hpp"
 #include "Bravlet/Chromework.hpp"
 #include "Bravlet/Lines.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Titles/Bravlet/Data/BravletLinePlaces.hpp"
 
@@ -253,7 +254,7 @@ Image lobbyTile(const Title& title) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "bravlet");
+    const Title title(bakery, TitleKey::BRAVLET);
     title.page("background", [=] { return gamePage(title); });
     title.page("winTable", [=] { return paytablePage(title); });
     title.page("gameRules", [=] { return rulesPage(title); });

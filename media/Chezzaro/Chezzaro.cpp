@@ -4,6 +4,7 @@
 #include "Baker/Title/Tile.hpp"
 #include "Baker/TitleKit.hpp"
 #include "Chezzaro/Fairground.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/GameCoreFiles.hpp"
 
 namespace quenzy::baker {
@@ -147,7 +148,7 @@ Image rulesPage(const Title& title) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "chezzaro");
+    const Title title(bakery, TitleKey::CHEZZARO);
     title.page("background", [=] { return gamePage(title); });
     title.page("winTable", [=] { return paytablePage(title); });
     title.page("gameRules", [=] { return rulesPage(title); });
@@ -156,7 +157,8 @@ void describe(Bakery& bakery) {
     title.picture("frame", [=] { return winFrame(title.cellSize(), 0xFFB400); });
     title.picture("frameScatter", [=] { return winFrame(title.cellSize(), 0xFF2040, RED); });
     title.picture("marker", [=] { return payMarker(title, paytableLook(), 0x2FB81E); });
-    tile::describe(bakery, "chezzaro", GameCoreFiles().splashScreen.splashChezzaro, fairground::lobbyTile);
+    tile::describe(bakery, TitleKey::CHEZZARO, GameCoreFiles().splashScreen.splashChezzaro,
+                   fairground::lobbyTile);
 }
 
 }  // namespace quenzy::baker

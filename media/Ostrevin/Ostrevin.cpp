@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Baker/TitleKit.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Titles/Ostrevin/Data/SymbolsOstrevin.hpp"
 
 namespace quenzy::baker {
@@ -277,7 +278,7 @@ void orderVariants(const Title& title) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "ostrevin");
+    const Title title(bakery, TitleKey::OSTREVIN);
     title.page("background", [=] { return gamePage(title); });
     title.page("winTable", [=] { return paytablePage(title); });
     title.page("gameRules", [=] { return rulesPage(title); });

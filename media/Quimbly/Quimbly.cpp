@@ -4,6 +4,7 @@
 #include "Quimbly/Folk.hpp"
 #include "Quimbly/PackIce.hpp"
 #include "Quimbly/SealShow.hpp"
+#include "Rules/TitleKey.hpp"
 
 namespace quenzy::baker {
 
@@ -237,7 +238,7 @@ Image rulesPage(const Title& title) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "quimbly");
+    const Title title(bakery, TitleKey::QUIMBLY);
     title.page("background", [=] { return gamePage(title); });
     title.page("winTable", [=] { return paytablePage(title); });
     title.page("gameRules", [=] { return rulesPage(title); });

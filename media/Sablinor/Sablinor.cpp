@@ -1,6 +1,7 @@
 // Sablinor: treasure and sea creatures on a sunlit reef.
 
 #include "Baker/Title/Tile.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Sablinor/Chests.hpp"
 #include "Sablinor/Symbols.hpp"
 
@@ -107,7 +108,7 @@ Image rulesPage(const Title& title) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "sablinor");
+    const Title title(bakery, TitleKey::SABLINOR);
     title.page("background", [=] { return gamePage(title); });
     title.page("winTable", [=] { return paytablePage(title); });
     title.page("gameRules", [=] { return rulesPage(title); });

@@ -1,6 +1,7 @@
 // Tarnekh: gods of gold and lapis in a desert temple at dusk.
 
 #include "Baker/Title/Tile.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Tarnekh/Bonus.hpp"
 #include "Tarnekh/Symbols.hpp"
@@ -120,7 +121,7 @@ Image rulesPage(const Title& title, const Image& wall) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "tarnekh");
+    const Title title(bakery, TitleKey::TARNEKH);
     const Once view = [] { return desert(PARAPET); };
     const Once stone = [] { return wall(STAGE); };
     title.page("background", [=] { return gamePage(title, *view, *stone); });
@@ -134,7 +135,7 @@ void describe(Bakery& bakery) {
     title.picture("frame", [=] { return winFrame(title.cellSize(), 0x20E8D0, TURQUOISE, 7); });
     title.picture("frameScatter", [=] { return winFrame(title.cellSize(), 0xFF3018, CARNELIAN, 7); });
     title.picture("marker", [=] { return payMarker(title, paytableLook(title), 0xB0140A); });
-    tile::describe(bakery, "tarnekh", GameCoreFiles().splashScreen.splashTarnekh, lobbyTile);
+    tile::describe(bakery, TitleKey::TARNEKH, GameCoreFiles().splashScreen.splashTarnekh, lobbyTile);
 }
 
 }  // namespace quenzy::baker

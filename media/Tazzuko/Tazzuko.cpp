@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Baker/TitleKit.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Tazzuko/Fiesta.hpp"
 
 namespace quenzy::baker {
@@ -196,7 +197,7 @@ Image rulesPage(const Title& title) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "tazzuko");
+    const Title title(bakery, TitleKey::TAZZUKO);
     title.page("background", [=] { return gamePage(title); });
     title.page("winTable", [=] { return paytablePage(title); });
     title.page("gameRules", [=] { return rulesPage(title); });

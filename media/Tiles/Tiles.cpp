@@ -3,6 +3,7 @@
 #include "Baker/Kit.hpp"
 #include "Baker/Title/Tile.hpp"
 #include "Baker/Title/Treasure.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/GameCoreFiles.hpp"
 
 namespace quenzy::baker {
@@ -193,11 +194,11 @@ Image tazzuko() {
 
 void describe(Bakery& bakery) {
     const auto files = GameCoreFiles().splashScreen;
-    tile::describe(bakery, "ostrevin", files.splashOstrevin, ostrevin);
-    tile::describe(bakery, "velmorra", files.splashVelmorra, velmorra);
-    tile::describe(bakery, "sablinor", files.splashSablinor, sablinor);
-    tile::describe(bakery, "quimbly", files.splashQuimbly, quimbly);
-    tile::describe(bakery, "tazzuko", files.splashTazzuko, tazzuko);
+    tile::describe(bakery, TitleKey::OSTREVIN, files.splashOstrevin, ostrevin);
+    tile::describe(bakery, TitleKey::VELMORRA, files.splashVelmorra, velmorra);
+    tile::describe(bakery, TitleKey::SABLINOR, files.splashSablinor, sablinor);
+    tile::describe(bakery, TitleKey::QUIMBLY, files.splashQuimbly, quimbly);
+    tile::describe(bakery, TitleKey::TAZZUKO, files.splashTazzuko, tazzuko);
 }
 
 }  // namespace quenzy::baker

@@ -1,6 +1,7 @@
 // Velmorra: spooks in the windows of a crypt, under the moon.
 
 #include "Baker/Title/BothWays.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Velmorra/Graveyard.hpp"
 #include "Velmorra/MoonShow.hpp"
 #include "Velmorra/Spooks.hpp"
@@ -242,7 +243,7 @@ Image rulesPage(const Title& title) {
 }  // namespace
 
 void describe(Bakery& bakery) {
-    const Title title(bakery, "velmorra");
+    const Title title(bakery, TitleKey::VELMORRA);
     title.page("background", [=] { return gamePage(title); });
     title.page("winTable", [=] { return paytablePage(title); });
     title.page("gameRules", [=] { return rulesPage(title); });

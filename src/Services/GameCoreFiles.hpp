@@ -19,6 +19,31 @@ struct GameCoreFiles {
     std::vector<File> allPictures() const;
     std::vector<File> allSounds() const;
 
+    /// A group of names that notes each one as it is named, so that the lists of every file are not
+    /// kept by hand beside the names.
+    class FileGroup {
+    public:
+        const std::vector<File>& pictures() const { return pictures_; }
+        const std::vector<File>& sounds() const { return sounds_; }
+
+    protected:
+        File picture(std::string_view folder, std::string_view name) {
+            return pictures_.emplace_back(GameCoreFiles::picture(folder, name));
+        }
+        File sound(std::string_view folder, std::string_view name) {
+            return sounds_.emplace_back(GameCoreFiles::sound(folder, name));
+        }
+        std::vector<File> numberedSounds(std::string_view stem, int count) {
+            std::vector<File> files = GameCoreFiles::numberedSounds(stem, count);
+            sounds_.insert(sounds_.end(), files.begin(), files.end());
+            return files;
+        }
+
+    private:
+        std::vector<File> pictures_;
+        std::vector<File> sounds_;
+    };
+
     struct Sheet {
         File image;
         int cellWidth;
@@ -26,7 +51,7 @@ struct GameCoreFiles {
         int frameCount;
     };
 
-    struct {
+    struct : FileGroup {
         File buttonSpin = picture("GameCore", "spin");
         File buttonWin = picture("GameCore", "win");
         File buttonBet = picture("GameCore", "bet");
@@ -48,7 +73,7 @@ struct GameCoreFiles {
         File bar = picture("GameCore", "bar");
     } ui;
 
-    struct {
+    struct : FileGroup {
         File downloadWindow = picture("ResourceLoader", "downloadWindow");
         File buttonCancel = picture("ResourceLoader", "buttonCancel");
         File p1 = picture("ResourceLoader", "p1");
@@ -62,7 +87,7 @@ struct GameCoreFiles {
         File p9 = picture("ResourceLoader", "p9");
     } resourceLoader;
 
-    struct {
+    struct : FileGroup {
         File back = picture("DoubleUp", "symback");
         File backCard = picture("DoubleUp", "backcard");
         File diamondsAce = picture("DoubleUp", "redace1");
@@ -82,7 +107,7 @@ struct GameCoreFiles {
         File glowRed = picture("DoubleUp", "buttonglow");
     } doubleUp;
 
-    struct {
+    struct : FileGroup {
         File background = picture("SplashScreen", "startscreen");
         File buttonLocate = picture("SplashScreen", "buttonLocate");
         File buttonOptions = picture("SplashScreen", "buttonOptions");
@@ -102,7 +127,7 @@ struct GameCoreFiles {
         File splashTazzuko = picture("SplashScreen", "splash_tazzuko");
     } splashScreen;
 
-    struct {
+    struct : FileGroup {
         File buttonLeft = picture("HelpScreen", "buttonLeft");
         File buttonRight = picture("HelpScreen", "buttonRight");
         File orvaltlogo = picture("HelpScreen", "orvaltsmall");
@@ -114,7 +139,7 @@ struct GameCoreFiles {
         File s6 = picture("HelpScreen", "s6");
     } helpScreen;
 
-    struct {
+    struct : FileGroup {
         File logoCrate = picture("InfoScreen", "orvalt");
         File orvaltlogo = picture("InfoScreen", "orvaltsmall");
         File buttonHelp = picture("InfoScreen", "buttonHelp");
@@ -123,37 +148,37 @@ struct GameCoreFiles {
         File buttonRedeemVoucher = picture("InfoScreen", "buttonRedeemVoucher");
     } infoScreen;
 
-    struct {
+    struct : FileGroup {
         File background = picture("GeoLocate", "geoLocateScreen");
         File buttonOpenInMaps = picture("GeoLocate", "openInMaps");
     } geoLocate;
 
-    struct {
+    struct : FileGroup {
         File buttonRed = picture("OptionScreen", "button_red");
         File buttonGreen = picture("OptionScreen", "button_green");
         File orvaltlogo = picture("OptionScreen", "orvaltsmall");
     } options;
 
-    struct {
+    struct : FileGroup {
         File frameBuySpins = picture("PurchaseOffline", "frameBuySpins");
         File mask = picture("PurchaseOffline", "maskBuySpins");
         File coin = picture("PurchaseOffline", "coinSeperate");
         Sheet coinSprite{picture("PurchaseOffline", "coinSprite"), 270, 122, 12};
     } purchase;
 
-    struct {
+    struct : FileGroup {
         File backdrop = picture("PurchaseOffline", "mystery_purchase02");
         File highlight = picture("PurchaseOffline", "mystery_purchase_button");
         File stamp = picture("PurchaseOffline", "stamp");
     } mysteryReveal;
 
-    struct {
+    struct : FileGroup {
         File pyramid = picture("LoadScreen", "pyramid");
         File logo = picture("LoadScreen", "orvalt");
         File secondLogo = picture("LoadScreen", "plenor");
     } loadScreen;
 
-    struct {
+    struct : FileGroup {
         File rocket = picture("ParticleSystem", "rocket");
         File stars = picture("ParticleSystem", "stars");
         File explosion = picture("ParticleSystem", "explosion");
@@ -169,7 +194,7 @@ struct GameCoreFiles {
         File electricSpark = picture("ParticleSystem", "electric_spark");
     } particles;
 
-    struct {
+    struct : FileGroup {
         File cashOut = sound("GameCore", "cashout");
         File buttonClick = sound("GameCore", "buttonClick");
         File ringRing = sound("GameCore", "ringring");
@@ -184,18 +209,18 @@ struct GameCoreFiles {
         File splashScreenAmbientSound = sound("GameCore", "background");
     } audioPathGameUi;
 
-    struct {
+    struct : FileGroup {
         File mysteryWin = sound("GameCore", "MysteryWin");
     } audioPath;
 
-    struct {
+    struct : FileGroup {
         File slide = sound("DoubleUp", "Slide1");
         File win = sound("DoubleUp", "win");
         File lost = sound("DoubleUp", "half");
         File ambient = sound("DoubleUp", "ambient");
     } audioPathDoubleUp;
 
-    struct {
+    struct : FileGroup {
         File firework = sound("ParticleSystem", "explode");
         File coins = sound("PurchaseOffline", "coins_plenty1");
     } audioPathEffects;
@@ -204,6 +229,9 @@ struct GameCoreFiles {
     static constexpr int MAX_MULTIPLIER = 10;
     /// The overlay that marks a multiplied win. Throws for a multiplier that has none.
     static File multiMap(int multiplier);
+
+private:
+    std::vector<const FileGroup*> groups() const;
 };
 
 }  // namespace quenzy

@@ -3,6 +3,7 @@
 #include "Engine/GameCore/GenericStateMachine.hpp"
 #include "Platform/Audio/Audio.hpp"
 #include "Platform/System/Device.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/Persistence/MeterStore.hpp"
 #include "Services/ResourceLoader/ContentEvents.hpp"
 #include "Titles/Data/TitleData.hpp"
@@ -30,9 +31,65 @@ GameDirector::~GameDirector() = default;
 
 void GameDirector::load(const ActiveMachineData& activeMachine, const OptionSettings& options,
                         const GameCoreRes& gameCoreRes, const std::shared_ptr<Node>& loadingText) {
-    const TitleData& data = titleData(activeMachine.name);
-    const auto buildTitle = [=, this, &data, &options, &gameCoreRes] {
-        build({options, gameCoreRes, activeMachine, data.makeRules()});
+    (this->*playableTitle(activeMachine.name).load)(options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadTarnekh(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                               const std::shared_ptr<Node>& loadingText,
+                               const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::TARNEKH, options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadOstrevin(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                                const std::shared_ptr<Node>& loadingText,
+                                const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::OSTREVIN, options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadBravlet(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                               const std::shared_ptr<Node>& loadingText,
+                               const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::BRAVLET, options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadChezzaro(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                                const std::shared_ptr<Node>& loadingText,
+                                const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::CHEZZARO, options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadVelmorra(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                                const std::shared_ptr<Node>& loadingText,
+                                const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::VELMORRA, options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadQuimbly(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                               const std::shared_ptr<Node>& loadingText,
+                               const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::QUIMBLY, options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadSablinor(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                                const std::shared_ptr<Node>& loadingText,
+                                const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::SABLINOR, options, gameCoreRes, loadingText, activeMachine);
+}
+
+void GameDirector::loadTazzuko(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                               const std::shared_ptr<Node>& loadingText,
+                               const ActiveMachineData& activeMachine) {
+    loadTitle(TitleKey::TAZZUKO, options, gameCoreRes, loadingText, activeMachine);
+}
+
+/// Tarnekh and Ostrevin come with the game and are built at once; the others wait for their files.
+void GameDirector::loadTitle(std::string_view key, const OptionSettings& options,
+                             const GameCoreRes& gameCoreRes, const std::shared_ptr<Node>& loadingText,
+                             const ActiveMachineData& activeMachine) {
+    const PlayableTitle& title = playableTitle(key);
+    const TitleData& data = titleData(key);
+    const auto buildTitle = [=, this, &title, &data, &options, &gameCoreRes] {
+        build(title, {options, gameCoreRes, activeMachine, data.makeRules()});
         if (loadingText) {
             loadingText->setVisible(false);
         }
@@ -60,8 +117,7 @@ void GameDirector::awaitContent(const std::function<void()>& build) {
     });
 }
 
-void GameDirector::build(TitleSetup setup) {
-    const PlayableTitle& title = playableTitle(setup.activeMachineData.name);
+void GameDirector::build(const PlayableTitle& title, TitleSetup setup) {
     dropMachine();  // two titles would answer each other's messages
     machine_ = title.build(std::move(setup));
 }

@@ -11,6 +11,7 @@
 namespace quenzy {
 
 class GenericStateMachine;
+struct PlayableTitle;
 
 /// Builds the title that the player has chosen, owns it while it runs, and takes it away again.
 class GameDirector {
@@ -22,10 +23,36 @@ public:
     explicit GameDirector(VerifyContent verifyContent);
     ~GameDirector();
 
-    /// Builds a title, once its files are in place, and then hides `loadingText`, if there is one.
-    /// The options and the catalogue must outlive the title. Throws std::invalid_argument for an unknown key.
+    /// Has the loader of the title whose key is the record's name build it. Throws std::invalid_argument
+    /// for an unknown key.
     void load(const ActiveMachineData& activeMachine, const OptionSettings& options,
               const GameCoreRes& gameCoreRes, const std::shared_ptr<Node>& loadingText = {});
+
+    // One loader a title. Each builds its title, at once or once its files are in place, and then hides
+    // `loadingText`, if there is one; the title books under the record's name. The options and the
+    // catalogue must outlive the title.
+
+    void loadTarnekh(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                     const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+    void loadOstrevin(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                      const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+    void loadBravlet(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                     const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+    void loadChezzaro(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                      const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+    void loadVelmorra(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                      const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+    void loadQuimbly(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                     const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+    void loadSablinor(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                      const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+    /// The lobby has no tile for it.
+    void loadTazzuko(const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                     const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
+
+    /// Remembers the record that the lobby handed over last; the lobby gives it after each load.
+    void setActiveMachineData(ActiveMachineData activeMachine) { activeMachine_ = std::move(activeMachine); }
+
     /// Has the pictures that the title shows as it opens decoded ahead, those of its files that are in
     /// place. Throws std::invalid_argument for an unknown key.
     static void prefetch(const std::string& key, const GameCoreFiles& gameCoreRes);
@@ -36,8 +63,10 @@ public:
     GenericStateMachine* machine() const { return machine_.get(); }
 
 private:
+    void loadTitle(std::string_view key, const OptionSettings& options, const GameCoreRes& gameCoreRes,
+                   const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
     void awaitContent(const std::function<void()>& build);
-    void build(TitleSetup setup);
+    void build(const PlayableTitle& title, TitleSetup setup);
     void dropMachine();
 
     void onSuspend();
@@ -46,6 +75,7 @@ private:
 
     VerifyContent verifyContent_;
     std::unique_ptr<GenericStateMachine> machine_;
+    std::optional<ActiveMachineData> activeMachine_;
     /// In seconds of processor time.
     std::optional<double> lastSuspendedTimestamp_;
     Scope pendingLoad_;

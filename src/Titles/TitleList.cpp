@@ -4,8 +4,10 @@
 #include <array>
 #include <stdexcept>
 
+#include "Rules/TitleKey.hpp"
 #include "Titles/Bravlet/Bravlet.hpp"
 #include "Titles/Chezzaro/Chezzaro.hpp"
+#include "Titles/GameDirector.hpp"
 #include "Titles/Ostrevin/Ostrevin.hpp"
 #include "Titles/Quimbly/Quimbly.hpp"
 #include "Titles/Sablinor/Sablinor.hpp"
@@ -22,10 +24,14 @@ std::unique_ptr<GenericStateMachine> build(TitleSetup setup) {
 }
 
 constexpr std::array TITLES{
-    PlayableTitle{"chezzaro", build<Chezzaro>}, PlayableTitle{"bravlet", build<Bravlet>},
-    PlayableTitle{"tarnekh", build<Tarnekh>},   PlayableTitle{"ostrevin", build<Ostrevin>},
-    PlayableTitle{"tazzuko", build<Tazzuko>},   PlayableTitle{"velmorra", build<Velmorra>},
-    PlayableTitle{"quimbly", build<Quimbly>},   PlayableTitle{"sablinor", build<Sablinor>},
+    PlayableTitle{TitleKey::CHEZZARO, build<Chezzaro>, &GameDirector::loadChezzaro},
+    PlayableTitle{TitleKey::BRAVLET, build<Bravlet>, &GameDirector::loadBravlet},
+    PlayableTitle{TitleKey::TARNEKH, build<Tarnekh>, &GameDirector::loadTarnekh},
+    PlayableTitle{TitleKey::OSTREVIN, build<Ostrevin>, &GameDirector::loadOstrevin},
+    PlayableTitle{TitleKey::TAZZUKO, build<Tazzuko>, &GameDirector::loadTazzuko},
+    PlayableTitle{TitleKey::VELMORRA, build<Velmorra>, &GameDirector::loadVelmorra},
+    PlayableTitle{TitleKey::QUIMBLY, build<Quimbly>, &GameDirector::loadQuimbly},
+    PlayableTitle{TitleKey::SABLINOR, build<Sablinor>, &GameDirector::loadSablinor},
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "Engine/GameCore/AnimatorMessage.hpp"
 #include "Engine/GameCore/BonusGame.hpp"
 #include "Engine/GameCore/FiveReelTitle.hpp"
+#include "Engine/GameCore/GameUiMessage.hpp"
+#include "Engine/GameCore/ServerMessage.hpp"
 #include "Rules/EvaluationLogic.hpp"
 #include "Services/Persistence/DbError.hpp"
 #include "Services/Persistence/FailingDisk.hpp"
@@ -412,6 +415,81 @@ TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
     game.pressTakeAll();
     game.platform().suspend();
     EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{25});
+}
+
+// A row's steps take its trigger's message, a payload that the message carries, or nothing.
+static_assert(std::constructible_from<Steps<GameUiMessage>, decltype([](const GameUiMessage&) {})>);
+static_assert(std::constructible_from<Steps<ServerMessage>, decltype([](const DoubleUpResult&) {})>);
+static_assert(std::constructible_from<Steps<ServerMessage>, decltype([] {})>);
+static_assert(!std::constructible_from<Steps<GameUiMessage>, decltype([](const AnimatorMessage&) {})>);
+static_assert(!std::constructible_from<Steps<ServerMessage>, decltype([](const GameUiMessage&) {})>);
+static_assert(!std::constructible_from<Steps<GameUiMessage>, decltype([](const GameResult&) {})>);
+
+/// The fruit slot, with the hooks of feature games in reach.
+class ExposedFruit final : public FiveReelTitle {
+public:
+    explicit ExposedFruit(TitleSetup setup) : FiveReelTitle(std::move(setup)) {}
+
+    using FiveReelTitle::FeatureGameMessage;
+    using FiveReelTitle::showFeatureGameWinAnimation;
+    using FiveReelTitle::showWinFeatureGameClosed;
+
+    /// Has the credit check book a bet and then fail, as a full disk or a fault would.
+    void failCreditCheck() {
+        on(State::SPIN_PRESSED, GameUiMessage::Id::okCredits, State::SND_SERVER_RS, [] {
+            MeterStore::getInstance().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, STAKE);
+            throw std::runtime_error("the check failed");
+        });
+    }
+
+    /// Has the spin wait for the result server without asking it.
+    void holdSpin() { on(State::SPIN_PRESSED, GameUiMessage::Id::okCredits, State::SND_SERVER_RS); }
+
+private:
+    void checkForAdditionalAnimation() override {}
+    void cancelAdditionalAnimation() override {}
+};
+
+PlaytestOptions exposed(void (ExposedFruit::*change)() = nullptr) {
+    return {.standIn = [change](TitleSetup setup) -> std::unique_ptr<GenericStateMachine> {
+        auto title = std::make_unique<ExposedFruit>(std::move(setup));
+        if (change != nullptr) {
+            (title.get()->*change)();
+        }
+        return title;
+    }};
+}
+
+TEST(GenericStateMachine, StepsThatFailLeaveTheStateAndTheDatabaseAsTheEventFoundThem) {
+    Playtest game("chezzaro", exposed(&ExposedFruit::failCreditCheck));
+    // The press goes to SPIN_PRESSED, and the check that it asks for answers inside it.
+    EXPECT_THROW(GameUiMessage::dispatchMessage(GameUiMessage::Id::spin), std::runtime_error);
+    EXPECT_EQ(game.state(), INIT);
+    EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 0);
+}
+
+TEST(GenericStateMachine, AServerAnswerOfAnotherKindThanTheWaitingRowTakesIsIgnored) {
+    Playtest game("chezzaro", exposed(&ExposedFruit::holdSpin));
+    GameUiMessage::dispatchMessage(GameUiMessage::Id::spin);
+    ASSERT_EQ(game.state(), SND_SERVER_RS);
+    ServerMessage::dispatchMessage(ServerMessage::Id::rcvData, BonusResult{});
+    ServerMessage::dispatchMessage(ServerMessage::Id::rcvData, DoubleUpResult{});
+    EXPECT_EQ(game.state(), SND_SERVER_RS);
+    EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 0);
+}
+
+TEST(GenericStateMachine, AFeatureHookThatTheTitleDoesNotSupplyStopsWithItsName) {
+    Playtest game("chezzaro", exposed());
+    auto& title = dynamic_cast<ExposedFruit&>(game.title());
+    const std::vector<std::pair<std::function<void()>, std::string>> hooks{
+        {[&] { title.FeatureGameMessage({FeatureGameMessage::Id::okGames}); },
+         "GenericStateMachine:FeatureGameMessage(event)"},
+        {[&] { title.showWinFeatureGameClosed(); }, "GenericStateMachine:showWinFeatureGameClosed"},
+        {[&] { title.showFeatureGameWinAnimation(); }, "GenericStateMachine:showFeatureGameWinAnimation()"},
+    };
+    for (const auto& [hook, text] : hooks) {
+        EXPECT_THAT(hook, testing::ThrowsMessage<std::logic_error>(testing::StrEq(text)));
+    }
 }
 
 }  // namespace

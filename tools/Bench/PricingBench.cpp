@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Rules/Dice.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Titles/Data/TitleData.hpp"
 
 namespace quenzy {
@@ -44,7 +45,8 @@ void priceSpins(benchmark::State& state, std::string_view key) {
 }  // namespace
 
 std::vector<std::string_view> pricedTitles() {
-    return {"chezzaro", "velmorra", "sablinor", "ostrevin", "tarnekh"};
+    return {TitleKey::CHEZZARO, TitleKey::VELMORRA, TitleKey::SABLINOR, TitleKey::OSTREVIN,
+            TitleKey::TARNEKH};
 }
 
 void registerPricingBenchmarks() {

@@ -210,6 +210,7 @@ void bonusStart(Rig& rig, const AppSettings& settings, Recorder& record, const s
 
 void WorstFrame::add(double updateTime, double presentTime) {
     ++frames;
+    worstUpdate = std::max(worstUpdate, updateTime);
     if (updateTime + presentTime > total) {
         total = updateTime + presentTime;
         update = updateTime;
@@ -229,9 +230,10 @@ std::string TransitionFigures::json() const {
     std::string each;
     for (const auto& [name, frame] : transitions) {
         each += fmt::format(
-            "{}\"{}\": {{\"worst_ms\": {:.2f}, \"update_ms\": {:.2f}, \"present_ms\": {:.2f}, \"frames\": "
-            "{}}}",
-            each.empty() ? "" : ", ", name, frame.total, frame.update, frame.present, frame.frames);
+            "{}\"{}\": {{\"worst_ms\": {:.2f}, \"update_ms\": {:.2f}, \"present_ms\": {:.2f}, "
+            "\"worst_update_ms\": {:.2f}, \"frames\": {}}}",
+            each.empty() ? "" : ", ", name, frame.total, frame.update, frame.present, frame.worstUpdate,
+            frame.frames);
     }
     return fmt::format(
         R"("transition_worst_ms": {:.2f}, "transition_worst_scene": "{}", "transitions": {{{}}})",
@@ -242,8 +244,9 @@ void TransitionFigures::printTable() const {
     fmt::print("\nThe worst frame of each transition, in the same window:\n");
     for (const auto& [name, frame] : transitions) {
         fmt::print(
-            "{:<30} {:>8.2f}  ms: {:.2f} of input, game time and sound, {:.2f} to draw, of {} frames\n", name,
-            frame.total, frame.update, frame.present, frame.frames);
+            "{:<30} {:>8.2f}  ms: {:.2f} of input, game time and sound, {:.2f} to draw, of {} frames; the "
+            "slowest update {:.2f} ms\n",
+            name, frame.total, frame.update, frame.present, frame.frames, frame.worstUpdate);
     }
     fmt::print("{:<30} {:>8.2f}  ms, in {}\n", "transition_worst_ms", worst().worst.total, worst().name);
 }

@@ -17,6 +17,8 @@ struct WorstFrame {
     double update = 0;
     /// Drawing the stage and handing it to the renderer.
     double present = 0;
+    /// The slowest update of any frame, which a slow present elsewhere would hide: the game's own work.
+    double worstUpdate = 0;
     int frames = 0;
 
     void add(double updateTime, double presentTime);

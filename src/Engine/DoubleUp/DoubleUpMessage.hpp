@@ -22,6 +22,9 @@ struct DoubleUpMessage {
 
     static void dispatchMessage(Id id) { dispatch(DoubleUpMessage{id}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend DoubleUpMessage messageOf(Id);
+
     Id id;
 };
 

@@ -10,6 +10,9 @@ struct AnimatorMessage {
 
     static void dispatchMessage(Id id) { dispatch(AnimatorMessage{id}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend AnimatorMessage messageOf(Id);
+
     Id id;
 };
 

@@ -35,6 +35,9 @@ struct GameUiMessage {
     /// Throws std::invalid_argument when an id that carries the bet comes without it.
     static void dispatchMessage(Id id, Bet bet = {});
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend GameUiMessage messageOf(Id);
+
     Id id;
     Bet bet;  ///< The lines and the line bet chosen.
 };

@@ -109,34 +109,54 @@ void GenericStateMachine::cancelAdditionalAnimation() {
     throw std::logic_error("GenericStateMachine:cancelAdditionalAnimation()");
 }
 
-// Events and conditions.
-
-Trigger GenericStateMachine::touchToSpin() const {
-    return when(GameUiMessage::Id::bgSpin, [this] { return options_.touch2spin; });
+void GenericStateMachine::FeatureGameMessage(const quenzy::FeatureGameMessage& /*event*/) {
+    throw std::logic_error("GenericStateMachine:FeatureGameMessage(event)");
 }
 
-Trigger GenericStateMachine::spinOrTouch() const {
+void GenericStateMachine::showWinFeatureGameClosed() {
+    throw std::logic_error("GenericStateMachine:showWinFeatureGameClosed");
+}
+
+void GenericStateMachine::showFeatureGameWinAnimation() {
+    throw std::logic_error("GenericStateMachine:showFeatureGameWinAnimation()");
+}
+
+// Events and conditions.
+
+Trigger<GameUiMessage> GenericStateMachine::touchToSpin() const {
+    return when(GameUiMessage::Id::bgSpin, {"touch2spin", [this] { return options_.touch2spin; }});
+}
+
+Trigger<GameUiMessage> GenericStateMachine::spinOrTouch() const {
     return anyOf(GameUiMessage::Id::spin, touchToSpin());
 }
 
-Trigger::Condition GenericStateMachine::hasWin() const {
-    return [this] { return !gameResult_.entries.empty(); };
+Condition GenericStateMachine::hasWin() const {
+    return {"hasWin", [this] { return !gameResult_.entries.empty(); }};
 }
 
-Trigger::Condition GenericStateMachine::hasNoWin() const {
-    return std::not_fn(hasWin());
+Condition GenericStateMachine::hasNoWin() const {
+    return {"hasNoWin", [this] { return gameResult_.entries.empty(); }};
 }
 
-Trigger::Condition GenericStateMachine::isOnLastEntry() const {
-    return [this] { return entriesShown_ == gameResult_.entries.size(); };
+Condition GenericStateMachine::isOnLastEntry() const {
+    return {"isOnLastEntry", [this] { return entriesShown_ == gameResult_.entries.size(); }};
 }
 
-Trigger::Condition GenericStateMachine::hasBonus() {
-    return [this] { return checkForBonusGame(); };
+Condition GenericStateMachine::hasBonus() {
+    return {"checkForBonusGame", [this] { return checkForBonusGame(); }};
 }
 
-Trigger::Condition GenericStateMachine::doublesOverLimit() {
-    return [this] { return hasDoubleUpLimitExceeded(2 * win()); };
+Condition GenericStateMachine::hasInPlaceBonus() {
+    return {"checkBonusGameSpecialGame", [this] { return checkBonusGameSpecialGame(); }};
+}
+
+Condition GenericStateMachine::isInFeature() {
+    return {"inFeatureGame", [this] { return featureGame() != nullptr; }};
+}
+
+Condition GenericStateMachine::doublesOverLimit() {
+    return {"doublesOverLimit", [this] { return hasDoubleUpLimitExceeded(2 * win()); }};
 }
 
 // The bet, the spin and the presentation of its wins.

@@ -3,7 +3,9 @@
 #include "Engine/DoubleUp/DoubleUp.hpp"
 #include "Engine/GameCore/BonusGame.hpp"
 #include "Engine/GameCore/FeatureGame.hpp"
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Engine/GameCore/GamePanel.hpp"
+#include "Engine/GameCore/GameUiMessage.hpp"
 #include "Engine/GameCore/ServerConnector.hpp"
 #include "Engine/GameCore/StateMachine.hpp"
 #include "Engine/GameCore/TitleMeters.hpp"
@@ -76,6 +78,15 @@ protected:
     /// The player has cut a symbol animation short.
     virtual void cancelAdditionalAnimation();
 
+    // Hooks of a title with feature games, which its own rows call; the engine's never do.
+
+    /// Hears what the banner of the running feature games reports.
+    virtual void FeatureGameMessage(const quenzy::FeatureGameMessage& event);
+    /// The series is over and its closing total has been shown.
+    virtual void showWinFeatureGameClosed();
+    /// No games remain: the series' total is to be shown.
+    virtual void showFeatureGameWinAnimation();
+
     // A title may put a step of its own in front of these two ends of a feature win's presentation.
 
     /// It has run out: enters SHOW_CHOICES_FG.
@@ -107,11 +118,11 @@ protected:
     bool checkBonusGameSpecialGame() { return checkForBonusGame() && bonusGame()->isInPlace(); }
 
     /// A tap on the reels while the option makes it a spin.
-    Trigger touchToSpin() const;
-    Trigger spinOrTouch() const;
-    Trigger::Condition hasWin() const;
-    Trigger::Condition hasNoWin() const;
-    Trigger::Condition isOnLastEntry() const;
+    Trigger<GameUiMessage> touchToSpin() const;
+    Trigger<GameUiMessage> spinOrTouch() const;
+    Condition hasWin() const;
+    Condition hasNoWin() const;
+    Condition isOnLastEntry() const;
 
     // Steps.
 
@@ -154,8 +165,10 @@ private:
     void addFeatureChoiceTransitions();
     void addFeatureGambleTransitions();
 
-    Trigger::Condition hasBonus();
-    Trigger::Condition doublesOverLimit();
+    Condition hasBonus();
+    Condition hasInPlaceBonus();
+    Condition isInFeature();
+    Condition doublesOverLimit();
     GamePanel::SoundName soundOf(CashOut cashOut) const;
 
     void prepareSpinReels();

@@ -79,8 +79,8 @@ void GenericStateMachine::addSpinTransitions() {
         gameUi().dimButtons(DIM::SPIN);
         serverConnector().sndRegularSpin(bet_);
     });
-    on(SND_SERVER_RS, rcvData, SPIN_REELS_RS, [this](const ServerMessage& answer) {
-        setGameResult(std::get<GameResult>(answer.message));
+    on(SND_SERVER_RS, rcvData, SPIN_REELS_RS, [this](const GameResult& result) {
+        setGameResult(result);
         gameUi().deductCredits();
         wintable().clearWin();
         reels().spinReels(gameResult_.finals);
@@ -153,8 +153,7 @@ void GenericStateMachine::addCardTransitions() {
     on(SHOW_DOUBLE_UP, Gamble::doubleUpOpened, DOUBLE_UP_OPEN, showNextWin);
     on(DOUBLE_UP_OPEN, anyOf(Gamble::red, Gamble::black), SND_SERVER_DU,
        [this] { ServerConnector::sndDoubleUp(win()); });
-    on(SND_SERVER_DU, rcvData, STAYS,
-       [this](const ServerMessage& answer) { turnCard(std::get<DoubleUpResult>(answer.message)); });
+    on(SND_SERVER_DU, rcvData, STAYS, [this](const DoubleUpResult& card) { turnCard(card); });
     on(WIN_DU, Gamble::cardTurned, DOUBLE_UP_NEWCARD, [this] {
         showGambleWin(2 * win());
         doubleUp().replaceCard();
@@ -188,14 +187,13 @@ void GenericStateMachine::addGambleEndTransitions() {
 
 /// A spin that triggers the bonus game leads there from wherever it would otherwise end.
 void GenericStateMachine::addBonusTransitions() {
-    const auto hasInPlaceBonus = [this] { return checkBonusGameSpecialGame(); };
     on(SHOW_CHOICES, when(anyOf(Ui::collect, spinOrTouch()), hasBonus()), SHOW_BONUS, [this] {
         collectAndPrepareToSpinReels();
         startBonusGame();
         gameUi().hideAutoPlay();
     });
     // The player collects or gambles once the in-place bonus game is over, so the choice is prepared.
-    on(HIDE_ANIMATED_WINLINE, when(Animation::winlineHidden, hasInPlaceBonus), SHOW_BONUS, [this] {
+    on(HIDE_ANIMATED_WINLINE, when(Animation::winlineHidden, hasInPlaceBonus()), SHOW_BONUS, [this] {
         gameUi().setDoubleUpButtonVisibility(!hasDoubleUpLimitExceeded(win()));
         startBonusGame();
         gameUi().hideAutoPlay();
@@ -206,7 +204,7 @@ void GenericStateMachine::addBonusTransitions() {
         collectAndClear();
         startBonusGame();
     });
-    on(CANCEL_ANIMATION, when(Animation::animationComplete, hasInPlaceBonus), SHOW_BONUS, [this] {
+    on(CANCEL_ANIMATION, when(Animation::animationComplete, hasInPlaceBonus()), SHOW_BONUS, [this] {
         animator().hideWinline();
         startBonusGame();
     });
@@ -217,16 +215,16 @@ void GenericStateMachine::addBonusTransitions() {
         gameUi().hideAutoPlay();
     });
     on(BONUS_GAME_OPEN, Ui::spin, STAYS, [this] { spinButtonPressedBonusGame(); });
-    on(SND_SERVER_BG, rcvData, SHOW_WIN_BG, [this](const ServerMessage& answer) {
+    on(SND_SERVER_BG, rcvData, SHOW_WIN_BG, [this](const BonusResult& award) {
         gameResult_.bonusTrigger = false;  // the award answers it
-        showWinBonusGame(std::get<BonusResult>(answer.message));
+        showWinBonusGame(award);
     });
 }
 
 void GenericStateMachine::addFeatureSpinTransitions() {
     on(FEATURE_GAME_READY, spinOrTouch(), CHECK_GAMES_FG, [this] { featureGame()->hasRemainingGames(); });
-    on(SND_SERVER_FG, rcvData, SPIN_REELS_FG, [this](const ServerMessage& answer) {
-        setGameResult(std::get<GameResult>(answer.message));
+    on(SND_SERVER_FG, rcvData, SPIN_REELS_FG, [this](const GameResult& result) {
+        setGameResult(result);
         wintable().clearWin();
         spinReelsFeatureGame(gameResult_);
     });
@@ -274,9 +272,7 @@ void GenericStateMachine::addFeatureChoiceTransitions() {
 
 /// Inside a feature game, what the gamble pays goes to the feature game's total.
 void GenericStateMachine::addFeatureGambleTransitions() {
-    const auto inFeature = [this](Trigger trigger) {
-        return when(std::move(trigger), [this] { return featureGame() != nullptr; });
-    };
+    const auto inFeature = [this](auto trigger) { return when(std::move(trigger), isInFeature()); };
     on(DOUBLE_UP_OPEN, inFeature(Gamble::takeHalf), TAKE_HALF, [this] {
         bookHalfLeft();
         featureGame()->takeFeatureWin(

@@ -17,6 +17,9 @@ struct ServerMessage {
 
     static void dispatchMessage(Id id, Result message) { dispatch(ServerMessage{id, std::move(message)}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend ServerMessage messageOf(Id);
+
     Id id;
     Result message;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "Platform/Core/EnumName.hpp"
+
 namespace quenzy {
 
 /// Where a title stands in its play. The endings: `_RS` a regular spin, `_DU` the gamble, `_BG` the
@@ -54,6 +58,12 @@ enum class State {
 /// The states that a title adds follow the engine's: `constexpr State SEAL_KISS = titleState(1);`
 constexpr State titleState(int number) {
     return static_cast<State>(static_cast<int>(State::DOUBLE_UP_NEWCARD) + number);
+}
+
+/// As written in the source: "SPIN_PRESSED", or "titleState(1)".
+inline std::string stateName(State state) {
+    const int past = static_cast<int>(state) - static_cast<int>(State::DOUBLE_UP_NEWCARD);
+    return past > 0 ? "titleState(" + std::to_string(past) + ")" : std::string(enumName(state));
 }
 
 }  // namespace quenzy

@@ -1,16 +1,39 @@
 #pragma once
 
-#include <any>
-#include <concepts>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
 
 #include "Engine/GameCore/State.hpp"
+#include "Engine/GameCore/Steps.hpp"
 #include "Engine/GameCore/Trigger.hpp"
 #include "Platform/Core/Scope.hpp"
 
 namespace quenzy {
+
+/// A place in the source, relative to the source tree. Default arguments of `__builtin_FILE()` and
+/// `__builtin_LINE()` name the place of the call, as `std::source_location::current()` would, and both
+/// compilers that build and check the game take them.
+struct WrittenAt {
+    const char* file;
+    unsigned line;
+};
+
+/// A row of a table as it was written, for a printout that review can read.
+struct Transition {
+    struct Event {
+        std::string id;  ///< "GameUiMessage.spin", and the kind of payload that the steps take
+        std::vector<std::string> conditions;
+    };
+
+    State state;
+    std::vector<Event> events;
+    std::optional<State> next;
+    WrittenAt where;
+};
 
 /// Runs a table of transitions, which a subclass writes down row by row:
 ///
@@ -29,6 +52,8 @@ public:
     virtual ~StateMachine() = default;
 
     State currentState() const { return currentState_; }
+    /// In the order written; of the rows that fit an event the last one is taken.
+    std::vector<Transition> transitions() const;
     /// Whether steps threw: what the title holds is then not to be saved.
     bool hasFailed() const { return hasFailed_; }
 
@@ -36,49 +61,47 @@ protected:
     /// In place of a next state: the row leaves the state as it is, or to its steps.
     static constexpr std::nullopt_t STAYS = std::nullopt;
 
-    /// The last column of a row: a function that takes the message, or nothing.
-    class Steps {
-    public:
-        Steps() : run_([](const std::any&) {}) {}
-
-        template <typename Function>
-        requires(!std::same_as<Function, Steps>) Steps(Function function)
-            : run_(adapt(std::function(std::move(function)))) {}
-
-        template <typename Message>
-        void operator()(const Message& message) const {
-            run_(&message);
-        }
-
-    private:
-        using Run = std::function<void(const std::any&)>;
-
-        static Run adapt(std::function<void()> steps) {
-            return [steps = std::move(steps)](const std::any&) { steps(); };
-        }
-
-        template <typename Message>
-        static Run adapt(std::function<void(const Message&)> steps) {
-            return [steps = std::move(steps)](const std::any& message) {
-                steps(*std::any_cast<const Message*>(message));
-            };
-        }
-
-        Run run_;
-    };
-
     StateMachine() = default;
 
     /// Adds a row. Of the rows that fit an event the last one added is taken: an exception stands
-    /// below its rule, and a title's row replaces the engine's.
-    void on(State state, Trigger trigger, std::optional<State> next, Steps steps = {}) {
-        rows_.push_back({state, std::move(trigger), next, std::move(steps)});
+    /// below its rule, and a title's row replaces the engine's. The steps must take the trigger's
+    /// message class, or a payload that it carries.
+    template <typename Event>
+    void on(State state, Event trigger, std::optional<State> next, Steps<TriggerMessage<Event>> steps = {},
+            WrittenAt where = {__builtin_FILE(), __builtin_LINE()}) {
+        using Message = TriggerMessage<Event>;
+        rows_.push_back(std::make_unique<RowOf<Message>>(Head{state, next, where, typeid(Message)},
+                                                         triggerOf(std::move(trigger)), std::move(steps)));
     }
 
     /// Has the table answer the messages of these classes.
     template <typename... Messages>
     void hear() {
         (scope_.listen<Messages>([this](const Messages& message) { handle(message); }), ...);
+    }
+
+    /// Has `handler` hear the messages of a class in the table's place; it passes them on with `handle`.
+    template <typename Message, typename Handler>
+    void hearThrough(Handler handler) {
+        scope_.listen<Message>(std::move(handler));
+    }
+
+    /// Takes the row that fits the message, if any.
+    template <typename Message>
+    void handle(const Message& message) {
+        if (hasFailed_) {
+            return;
+        }
+        for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
+            if ((*row)->head().state != currentState_ || (*row)->head().message != typeid(Message)) {
+                continue;
+            }
+            const auto& typed = static_cast<const RowOf<Message>&>(**row);
+            if (typed.fits(message)) {
+                take(typed, message);
+                return;
+            }
+        }
     }
 
     /// For a change of state that no message brings about, or that the steps decide on.
@@ -88,38 +111,86 @@ protected:
     virtual void runSteps(const std::function<void()>& steps) { steps(); }
 
 private:
-    struct Row {
+    /// What every row has, whatever its message class.
+    struct Head {
         State state;
-        Trigger trigger;
         std::optional<State> next;
-        Steps steps;
+        WrittenAt where;
+        std::type_index message;
+    };
+
+    class Row {
+    public:
+        explicit Row(const Head& head) : head_(head) {}
+        Row(const Row&) = delete;
+        Row& operator=(const Row&) = delete;
+        virtual ~Row() = default;
+
+        const Head& head() const { return head_; }
+        virtual std::vector<Transition::Event> events() const = 0;
+
+    private:
+        Head head_;
     };
 
     template <typename Message>
-    void handle(const Message& message) {
-        if (hasFailed_) {
-            return;
+    class RowOf final : public Row {
+    public:
+        RowOf(const Head& head, Trigger<Message> trigger, Steps<Message> steps)
+            : Row(head), trigger_(std::move(trigger)), steps_(std::move(steps)) {}
+
+        bool fits(const Message& message) const {
+            return trigger_.isSetOffBy(message) && steps_.fit(message);
         }
-        for (auto row = rows_.crbegin(); row != rows_.crend(); ++row) {
-            if (row->state == currentState_ && row->trigger.isSetOffBy(message.id)) {
-                const State found = currentState_;
-                enter(row->next.value_or(currentState_));
-                try {
-                    runSteps([&] { row->steps(message); });
-                } catch (...) {
-                    enter(found);
-                    hasFailed_ = true;
-                    throw;
+        void run(const Message& message) const { steps_(message); }
+
+        std::vector<Transition::Event> events() const override {
+            std::vector<Transition::Event> events;
+            for (const auto& one : trigger_.cases()) {
+                std::string id = std::string(typeName<Message>()) + "." + std::string(enumName(one.id));
+                if (!steps_.payload().empty()) {
+                    id += "(" + std::string(steps_.payload()) + ")";
                 }
-                return;
+                std::vector<std::string> conditions;
+                for (const Condition& condition : one.conditions) {
+                    conditions.push_back(condition.name);
+                }
+                events.push_back({std::move(id), std::move(conditions)});
             }
+            return events;
+        }
+
+    private:
+        Trigger<Message> trigger_;
+        Steps<Message> steps_;
+    };
+
+    template <typename Message>
+    void take(const RowOf<Message>& row, const Message& message) {
+        const State found = currentState_;
+        enter(row.head().next.value_or(found));
+        try {
+            runSteps([&] { row.run(message); });
+        } catch (...) {
+            enter(found);
+            hasFailed_ = true;
+            throw;
         }
     }
 
-    std::deque<Row> rows_;
+    std::vector<std::unique_ptr<Row>> rows_;
     State currentState_ = State::INIT;
     bool hasFailed_ = false;
     Scope scope_;
 };
+
+inline std::vector<Transition> StateMachine::transitions() const {
+    std::vector<Transition> table;
+    for (const auto& row : rows_) {
+        const Head& head = row->head();
+        table.push_back({head.state, row->events(), head.next, head.where});
+    }
+    return table;
+}
 
 }  // namespace quenzy

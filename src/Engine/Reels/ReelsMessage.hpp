@@ -10,6 +10,9 @@ struct ReelsMessage {
 
     static void dispatchMessage(Id id) { dispatch(ReelsMessage{id}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend ReelsMessage messageOf(Id);
+
     Id id;
 };
 

@@ -3,6 +3,7 @@
 #include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/System/Files.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/Online/PromotionsManager.hpp"
 #include "Services/ResourceLoader/ResourceLoader.hpp"
 
@@ -23,13 +24,13 @@ FileRef thumbnail(const std::string& folder, const FileRef& packaged) {
 std::vector<std::pair<std::string_view, FileRef>> titlePictures(const GameCoreFiles& gameCoreRes) {
     const auto& packaged = gameCoreRes.splashScreen;
     return {
-        {"tarnekh", packaged.splashTarnekh},
-        {"ostrevin", thumbnail("Ostrevin", packaged.splashOstrevin)},
-        {"chezzaro", thumbnail("Chezzaro", packaged.splashChezzaro)},
-        {"velmorra", thumbnail("Velmorra", packaged.splashVelmorra)},
-        {"sablinor", thumbnail("Sablinor", packaged.splashSablinor)},
-        {"bravlet", thumbnail("Bravlet", packaged.splashBravlet)},
-        {"quimbly", thumbnail("Quimbly", packaged.splashQuimbly)},
+        {TitleKey::TARNEKH, packaged.splashTarnekh},
+        {TitleKey::OSTREVIN, thumbnail("Ostrevin", packaged.splashOstrevin)},
+        {TitleKey::CHEZZARO, thumbnail("Chezzaro", packaged.splashChezzaro)},
+        {TitleKey::VELMORRA, thumbnail("Velmorra", packaged.splashVelmorra)},
+        {TitleKey::SABLINOR, thumbnail("Sablinor", packaged.splashSablinor)},
+        {TitleKey::BRAVLET, thumbnail("Bravlet", packaged.splashBravlet)},
+        {TitleKey::QUIMBLY, thumbnail("Quimbly", packaged.splashQuimbly)},
     };
 }
 

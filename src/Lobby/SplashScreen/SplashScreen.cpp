@@ -199,6 +199,7 @@ void SplashScreen::launch(std::string_view title) {
     const auto load = [this, activeMachine = ActiveMachineData{std::string(title)}] {
         Audio::getInstance().stopAll();
         gameDirector_.load(activeMachine, options_.getSettings(), gameCoreRes_, loadingText_);
+        gameDirector_.setActiveMachineData(activeMachine);
     };
     isAway_ = true;
     // Decoded while the lobby slides away and the texture memory drains, they hold none of it.

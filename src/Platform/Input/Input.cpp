@@ -14,6 +14,7 @@ constexpr float TAP_SLOP = 10;
 }  // namespace
 
 void Input::sendTouch(const Touch& touch) {
+    announceAct();
     if (touch.phase == TouchPhase::began) {
         ErrorTrap::run([&] { begin(touch); });
         return;
@@ -33,22 +34,26 @@ void Input::sendTouch(const Touch& touch) {
 }
 
 void Input::sendKey(Key key) {
+    announceAct();
     ErrorTrap::run([&] { (isModal() ? modalKeyListeners_ : keyListeners_).offer(key); });
 }
 
 void Input::sendText(std::string text) const {
+    announceAct();
     if (wantsText_ && !isModal()) {
         ErrorTrap::run([&] { dispatch(TextEntered{std::move(text)}); });
     }
 }
 
 void Input::sendWheel(const WheelTurned& turn) const {
+    announceAct();
     if (!isModal()) {
         ErrorTrap::run([&] { dispatch(turn); });
     }
 }
 
 void Input::sendShake() const {
+    announceAct();
     if (!isModal()) {
         ErrorTrap::run([] { dispatch(DeviceShaken{}); });
     }
@@ -59,6 +64,10 @@ void Input::cancelTouches() {
         const auto& [id, finger] = *fingers_.begin();
         sendTouch({TouchPhase::cancelled, id, finger.last});
     }
+}
+
+void Input::announceAct() {
+    ErrorTrap::run([] { dispatch(PlayerActs{}); });
 }
 
 std::size_t Input::listenerCount() const {

@@ -49,6 +49,7 @@ private:
         bool beganModal = false;
     };
 
+    static void announceAct();
     void begin(const Touch& touch);
     void follow(const Touch& touch, const Finger& finger);
     static Hits hitsAt(Vec2 position);

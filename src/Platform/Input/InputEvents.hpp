@@ -31,6 +31,10 @@ constexpr bool isVolumeKey(Key key) {
     return key == Key::volumeUp || key == Key::volumeDown;
 }
 
+/// An app-wide event, sent before a touch, a key, text, a turn of the wheel or a shake is passed on: the
+/// player is acting in this frame.
+struct PlayerActs {};
+
 /// An app-wide event: UTF-8 text typed or pasted while `Input::wantsText`.
 struct TextEntered {
     std::string text;

@@ -5,6 +5,9 @@
 namespace quenzy {
 
 /// An effect that can burn in many places at once: each start adds a numbered emitter.
+///
+/// The three below are part of the effects kit, but no screen of the running game starts them: the
+/// lobby and the shop use the firework, the coin shower and the coin rain only.
 class FireEffect : public ParticleEffect {
 public:
     void start(Vec2 position, Millis duration) final;

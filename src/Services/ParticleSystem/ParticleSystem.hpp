@@ -6,6 +6,8 @@
 
 namespace quenzy {
 
+/// The game starts the first three; `Explosion`, `Sparks` and `Flames` can be made and started, but no
+/// screen does.
 enum class EffectName { Firework, Attractor, Rain, Explosion, Sparks, Flames };
 
 /// Makes, starts and stops the particle effects. One that has not been made is ignored.

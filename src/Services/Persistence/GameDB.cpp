@@ -146,6 +146,7 @@ void GameDB::open() {
 }
 
 void GameDB::close() {
+    scope_.cancelAll();
     checkpointer_.reset();
     statements_.reset();
     db_.reset();
@@ -240,9 +241,10 @@ void GameDB::startCheckpoints() {
     }
     sqlite3_vfs* fileSystem = nullptr;
     sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_VFS_POINTER, &fileSystem);
-    LogCheckpointer& checkpointer =
-        checkpointer_.emplace(Files::getInstance().pathOf(databaseFile()), fileSystem->zName);
+    LogCheckpointer& checkpointer = checkpointer_.emplace(Files::getInstance().pathOf(databaseFile()),
+                                                          fileSystem->zName, LogCheckpointer::Timing{});
     sqlite3_commit_hook(db_.get(), onCommit, &checkpointer);
+    scope_.listen<PlayerActs>([&checkpointer] { checkpointer.holdOff(); });
 }
 
 void GameDB::checkIntegrity() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Core/Scope.hpp"
 #include "Platform/Core/Singleton.hpp"
 #include "Services/Persistence/LogCheckpointer.hpp"
 #include "Services/Persistence/Query.hpp"
@@ -91,6 +92,8 @@ private:
     std::optional<LogCheckpointer> checkpointer_;
     int transactionLevels_ = 0;
     bool transactionRollbackOnly_ = false;
+    /// Hears the player act, which holds the checkpoints off.
+    Scope scope_;
 };
 
 }  // namespace quenzy

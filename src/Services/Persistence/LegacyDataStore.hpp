@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Rules/Credits.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/OptionSettings.hpp"
 
 namespace quenzy {
@@ -16,7 +17,8 @@ class LegacyDataStore {
 public:
     /// The titles that the older version had.
     static constexpr std::array<std::string_view, 8> TITLE_KEYS{
-        "tarnekh", "bravlet", "chezzaro", "quimbly", "velmorra", "tazzuko", "ostrevin", "sablinor"};
+        TitleKey::TARNEKH,  TitleKey::BRAVLET, TitleKey::CHEZZARO, TitleKey::QUIMBLY,
+        TitleKey::VELMORRA, TitleKey::TAZZUKO, TitleKey::OSTREVIN, TitleKey::SABLINOR};
 
     Credits readCreditsFromDisk() const;
     Credits getCollectFreeCredits() const;

@@ -21,6 +21,9 @@ struct PurchaseMessage {
         dispatch(PurchaseMessage{id, credits});
     }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend PurchaseMessage messageOf(Id);
+
     Id id;
     Credits credits;
 };

@@ -48,8 +48,8 @@ void Bravlet::addLightTransitions() {
     on(WINLINE_ACTIVE, Animation::winlineActive, ANIMATE_READY, countLine);
     on(WINLINE_ACTIVE, when(Animation::winlineActive, isOnLastEntry()), HIDE_WINLINE, countLine);
 
-    const auto isOverLimit = [this] { return hasDoubleUpLimitExceeded(win()); };
-    const auto isAutoPlay = [this] { return gameUi_.isAutoPlay(); };
+    const Condition isOverLimit{"isOverLimit", [this] { return hasDoubleUpLimitExceeded(win()); }};
+    const Condition isAutoPlay{"isAutoPlay", [this] { return gameUi_.isAutoPlay(); }};
     on(HIDE_WINLINE, Animation::winlineHidden, SHOW_CHOICES, [this] { gameUi_.showSelector(); });
     on(HIDE_WINLINE, when(Animation::winlineHidden, isOverLimit), INIT, [this] { collectAndRest(); });
     on(HIDE_WINLINE, when(Animation::winlineHidden, isAutoPlay), STAYS,

@@ -20,6 +20,9 @@ struct BonusGameMessage {
     /// Throws std::invalid_argument when `choice` comes without its selection.
     static void dispatchMessage(Id id, std::optional<BonusChoice> selected = {});
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend BonusGameMessage messageOf(Id);
+
     Id id;
     std::optional<BonusChoice> selected;
 };

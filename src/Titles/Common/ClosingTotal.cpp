@@ -1,11 +1,11 @@
 #include "Titles/Common/ClosingTotal.hpp"
 
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Platform/Scene/Image.hpp"
 #include "Platform/Scene/Rectangle.hpp"
 #include "Platform/Scene/Stage.hpp"
 #include "Platform/System/Device.hpp"
 #include "Services/Util/AudioManager.hpp"
-#include "Titles/Common/FeatureGameMessage.hpp"
 #include "Titles/Common/PlayThen.hpp"
 
 namespace quenzy {

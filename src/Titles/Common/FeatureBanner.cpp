@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Platform/Scene/Image.hpp"
 #include "Platform/System/Device.hpp"
 #include "Services/Persistence/MeterStore.hpp"
 #include "Services/Util/AudioManager.hpp"
-#include "Titles/Common/FeatureGameMessage.hpp"
 
 namespace quenzy {
 namespace {

@@ -1,7 +1,7 @@
 #include "Titles/Common/FeatureTitle.hpp"
 
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Engine/GameCore/TitleFiles.hpp"
-#include "Titles/Common/FeatureGameMessage.hpp"
 
 namespace quenzy {
 namespace {
@@ -16,7 +16,9 @@ FeatureTitle::FeatureTitle(TitleSetup setup, const Manner& manner)
     : FiveReelTitle(std::move(setup), manner.barGround), manner_(manner) {
     addBonusGameTransitions();
     addFeatureGameTransitions();
-    hear<BonusGameMessage, FeatureGameMessage>();
+    hear<BonusGameMessage>();
+    hearThrough<quenzy::FeatureGameMessage>(
+        [this](const quenzy::FeatureGameMessage& event) { FeatureGameMessage(event); });
     const TitleFiles files(symbols());
     files.prefetch(symbols().bonusGame);
     files.prefetch(symbols().featureGame);

@@ -44,8 +44,9 @@ private:
     void cancelAdditionalAnimation() final {}
 
     void leaveBonusGame();
-    void showFeatureGameWinAnimation();
-    void showWinFeatureGameClosed();
+    void FeatureGameMessage(const quenzy::FeatureGameMessage& event) final { handle(event); }
+    void showFeatureGameWinAnimation() final;
+    void showWinFeatureGameClosed() final;
 
     const Manner manner_;
     /// The latest one. Its multiplier holds for the whole series.

@@ -6,6 +6,7 @@
 
 #include "Rules/EvaluationLogic.hpp"
 #include "Rules/EvaluationLogicLR.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Titles/Bravlet/Data/BravletReelLogic.hpp"
 #include "Titles/Bravlet/Data/BravletWinlineLayout.hpp"
 #include "Titles/Bravlet/Data/BravletWintableDefinition.hpp"
@@ -120,14 +121,14 @@ TitleRules tarnekh() {
 }
 
 constexpr std::array<TitleData, 8> TITLES{{
-    {"chezzaro", chezzaro},
-    {"bravlet", bravlet},
-    {"velmorra", velmorra},
-    {"quimbly", quimbly},
-    {"tazzuko", tazzuko},
-    {"sablinor", sablinor},
-    {"ostrevin", ostrevin},
-    {"tarnekh", tarnekh},
+    {TitleKey::CHEZZARO, chezzaro},
+    {TitleKey::BRAVLET, bravlet},
+    {TitleKey::VELMORRA, velmorra},
+    {TitleKey::QUIMBLY, quimbly},
+    {TitleKey::TAZZUKO, tazzuko},
+    {TitleKey::SABLINOR, sablinor},
+    {TitleKey::OSTREVIN, ostrevin},
+    {TitleKey::TARNEKH, tarnekh},
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Titles/Ostrevin/Ostrevin.hpp"
 
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Engine/Reels/ReelsMessage.hpp"
-#include "Titles/Common/FeatureGameMessage.hpp"
 
 namespace quenzy {
 namespace {

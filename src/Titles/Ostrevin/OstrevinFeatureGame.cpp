@@ -1,8 +1,8 @@
 #include "Titles/Ostrevin/OstrevinFeatureGame.hpp"
 
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Engine/GameCore/WintableDisplay.hpp"
 #include "Platform/Scene/Image.hpp"
-#include "Titles/Common/FeatureGameMessage.hpp"
 #include "Titles/Ostrevin/Data/SymbolsOstrevin.hpp"
 
 namespace quenzy {

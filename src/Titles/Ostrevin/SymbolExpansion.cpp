@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Engine/GameCore/FeatureGameMessage.hpp"
 #include "Platform/Scene/Image.hpp"
 #include "Services/Util/AudioManager.hpp"
-#include "Titles/Common/FeatureGameMessage.hpp"
 #include "Titles/Ostrevin/Data/SymbolsOstrevin.hpp"
 
 namespace quenzy {

@@ -59,7 +59,7 @@ void QuimblyBonusGame::start() {
     send(Id::triggerSealKiss);
 }
 
-void QuimblyBonusGame::animate(int multiplier, Credits win) {
+void QuimblyBonusGame::animateSealsKiss(int multiplier, Credits win) {
     multiplier_ = multiplier;
     win_ = win;
     Group& group = bonusDG();
@@ -114,12 +114,18 @@ void QuimblyBonusGame::prefetchHalf(SpecialAnimation half) {
     stages_.prefetch(half == SpecialAnimation::Left ? SEAL_LEFT : SEAL_RIGHT);
 }
 
-void QuimblyBonusGame::animateHalf(SpecialAnimation half) {
-    const bool isLeft = half == SpecialAnimation::Left;
+void QuimblyBonusGame::animateSealLeft() {
+    animateSeal(SEAL_LEFT, sealLeft_);
+}
+
+void QuimblyBonusGame::animateSealRight() {
+    animateSeal(SEAL_RIGHT, sealRight_);
+}
+
+void QuimblyBonusGame::animateSeal(const std::vector<std::string>& stages, const std::string& sound) {
     Group& group = bonusDG();
     send(Id::sealLeftOrRight);
-    const std::string& sound = isLeft ? sealLeft_ : sealRight_;
-    stages_.play(group, isLeft ? SEAL_LEFT : SEAL_RIGHT, BAND_CENTRE, [this, sound] {
+    stages_.play(group, stages, BAND_CENTRE, [this, sound] {
         AudioManager::stop(sound);
         deleteBonusDG();
     });

@@ -20,14 +20,20 @@ public:
 
     void prefetch() override;
     void start() override;
+    void animate(int multiplier, Credits win) override { animateSealsKiss(multiplier, win); }
+    void animateHalf(SpecialAnimation half) override {
+        half == SpecialAnimation::Left ? animateSealLeft() : animateSealRight();
+    }
     /// The title calls this on its multiplier.
-    void animate(int multiplier, Credits win) override;
+    void animateSealsKiss(int multiplier, Credits win);
+    void animateSealLeft();
+    void animateSealRight();
     void prefetchHalf(SpecialAnimation half) override;
-    void animateHalf(SpecialAnimation half) override;
     void cancel() override { deleteBonusDG(); }
 
 private:
     void kissEnded();
+    void animateSeal(const std::vector<std::string>& stages, const std::string& sound);
     void closeShow();
     Group& bonusDG();
     void deleteBonusDG();

@@ -17,6 +17,9 @@ struct QuimblyBonusGameMessage {
 
     static void dispatchMessage(Id id) { dispatch(QuimblyBonusGameMessage{id}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend QuimblyBonusGameMessage messageOf(Id);
+
     Id id;
 };
 

@@ -62,7 +62,7 @@ void VelmorraBonusGame::start() {
     send(Id::triggerVelmorra);
 }
 
-void VelmorraBonusGame::animate(int multiplier, Credits win) {
+void VelmorraBonusGame::animateVelmorra(int multiplier, Credits win) {
     multiplier_ = multiplier;
     win_ = win;
     bonusDG_->setAlpha(0);
@@ -72,7 +72,11 @@ void VelmorraBonusGame::animate(int multiplier, Credits win) {
     scope_.tween(bonusDG_, {.alpha = 1}, OPENING_FADE, Easing::InExpo);
 }
 
-void VelmorraBonusGame::animateHalf(SpecialAnimation /*half*/) {
+void VelmorraBonusGame::animateMoonLeft() {
+    send(Id::moonLeftOrRight);
+}
+
+void VelmorraBonusGame::animateMoonRight() {
     send(Id::moonLeftOrRight);
 }
 

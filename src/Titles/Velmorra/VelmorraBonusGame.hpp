@@ -18,10 +18,15 @@ public:
 
     void prefetch() override;
     void start() override;
+    void animate(int multiplier, Credits win) override { animateVelmorra(multiplier, win); }
+    void animateHalf(SpecialAnimation half) override {
+        half == SpecialAnimation::Left ? animateMoonLeft() : animateMoonRight();
+    }
     /// The title calls this on its multiplier.
-    void animate(int multiplier, Credits win) override;
-    /// The moon halves have nothing of their own to show: this only says that one came.
-    void animateHalf(SpecialAnimation half) override;
+    void animateVelmorra(int multiplier, Credits win);
+    // The moon halves have nothing of their own to show: these only say that one came.
+    void animateMoonLeft();
+    void animateMoonRight();
     void cancel() override { deleteBonusDG(); }
 
 private:

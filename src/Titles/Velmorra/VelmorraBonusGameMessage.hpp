@@ -17,6 +17,9 @@ struct VelmorraBonusGameMessage {
 
     static void dispatchMessage(Id id) { dispatch(VelmorraBonusGameMessage{id}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend VelmorraBonusGameMessage messageOf(Id);
+
     Id id;
 };
 

@@ -19,6 +19,9 @@ struct FeatureGameMessage {
 
     static void dispatchMessage(Id id) { dispatch(FeatureGameMessage{id}); }
 
+    /// Where the ids are looked up from, so that a trigger knows its message class.
+    friend FeatureGameMessage messageOf(Id);
+
     Id id;
 };
 
