@@ -437,7 +437,7 @@ public:
     /// Has the credit check book a bet and then fail, as a full disk or a fault would.
     void failCreditCheck() {
         on(State::SPIN_PRESSED, GameUiMessage::Id::okCredits, State::SND_SERVER_RS, [] {
-            MeterStore::getInstance().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, STAKE);
+            MeterStore::getInstance().addToCreditMeter("chezzaro", MeterStore::METER_TOTAL_BET, STAKE);
             throw std::runtime_error("the check failed");
         });
     }

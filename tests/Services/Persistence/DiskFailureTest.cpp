@@ -191,18 +191,18 @@ namespace {
 
 TEST_F(DiskSyncTest, APowerCutAMomentAfterACommitLosesNothingOfIt) {
     restart();
-    meters().addToCredits(-50);
+    meters().addToCredits(Credits{-50});
     // Beyond the moment that the checkpoints leave a commit to gather with the next.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     cutPower();
     restart();
-    EXPECT_EQ(meters().getCredits(), 9'950);
+    EXPECT_EQ(meters().getCredits(), Credits{9'950});
 
     // The checkpoint has emptied the log, and the commit that starts it anew waits for its header once.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const int atCheckpoint = syncs();
-    meters().addToCredits(-50);
-    meters().addToCredits(-50);
+    meters().addToCredits(Credits{-50});
+    meters().addToCredits(Credits{-50});
     EXPECT_LE(syncs(), atCheckpoint + 1);
 }
 
