@@ -4,7 +4,7 @@ namespace quenzy {
 
 DoubleUpResult DoubleUpLogic::getDoubleUp(Credits win, Dice& dice) {
     const bool won = dice.roll(1, 2) == 1;
-    return {.doubleUpWin = won ? 2 * win : 0};
+    return {.doubleUpWin = won ? 2 * win : Credits::zero()};
 }
 
 }  // namespace quenzy

@@ -7,7 +7,7 @@ namespace quenzy {
 
 /// The outcome of one gamble.
 struct DoubleUpResult {
-    Credits doubleUpWin = 0;  ///< Twice the stake, or nothing.
+    Credits doubleUpWin;  ///< Twice the stake, or nothing.
 };
 
 /// Draws the red/black gamble: an even chance, whichever colour the player picked.

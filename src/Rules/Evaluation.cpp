@@ -37,8 +37,8 @@ GameResult Evaluation::getGameResult(int winlines, Credits linebet, const Finals
 void Evaluation::addScatterEntry(GameResult& result, std::span<const ReelCell> cells,
                                  Credits totalBet) const {
     const PayId id{.count = lastNumber(cells), .symbol = scatterNum_};
-    if (const Credits betMulti = wintable_.betMulti(id); betMulti > 0) {
-        result.entries.push_back({.winline = SCATTER_LINE, .win = betMulti * totalBet, .situation = id});
+    if (const std::int64_t betMulti = wintable_.betMulti(id); betMulti > 0) {
+        result.entries.push_back({.winline = SCATTER_LINE, .win = totalBet * betMulti, .situation = id});
         result.scatterCells.assign(cells.begin(), cells.end());
     }
 }

@@ -24,7 +24,7 @@ void EvaluationLogic::addLineWins(GameResult& result, int line, Credits linebet)
         return;
     }
     const PayId id = bestId(symbols);
-    if (const Credits win = wintable().betMulti(id) * linebet; win > 0) {
+    if (const Credits win = linebet * wintable().betMulti(id); win > Credits::zero()) {
         result.entries.push_back({.winline = line, .win = win, .situation = id});
     }
 }

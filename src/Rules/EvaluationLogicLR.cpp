@@ -82,8 +82,8 @@ void EvaluationLogicLR::addLineWins(GameResult& result, int line, Credits linebe
 
 int EvaluationLogicLR::addPass(GameResult& result, int line, Credits linebet, PayDirection direction) const {
     const PayId id = runId(layout().getSymbols(line, result.finals, direction));
-    const Credits win = wintable().betMulti(id) * linebet;
-    if (win <= 0) {
+    const Credits win = linebet * wintable().betMulti(id);
+    if (win <= Credits::zero()) {
         return 0;
     }
     result.entries.push_back({line, win, id, direction == PayDirection::FromRight});

@@ -11,7 +11,7 @@ std::optional<Expansion> findExpansion(const Finals& finals, int featureSymbol,
         }
     }
     const PayId id{.count = lastNumber(reels), .symbol = featureSymbol};
-    const Credits betMulti = wintable.betMulti(id);
+    const std::int64_t betMulti = wintable.betMulti(id);
     if (betMulti == 0) {
         return std::nullopt;
     }

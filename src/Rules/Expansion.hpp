@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace quenzy {
 struct Expansion {
     std::vector<int> reels;  ///< From the left.
     PayId situation;
-    Credits betMulti = 0;  ///< What each line played pays per credit of line bet.
+    std::int64_t betMulti = 0;  ///< What each line played pays per credit of line bet.
 };
 
 /// The symbol expands when it shows on so many reels that a run of that length would pay. No wild helps.

@@ -3,7 +3,7 @@
 namespace quenzy {
 
 Credits GameResult::totalWin() const {
-    Credits total = 0;
+    Credits total;
     for (const WinEntry& entry : entries) {
         total += entry.win;
     }

@@ -16,7 +16,7 @@ inline constexpr int SCATTER_LINE = -1;
 /// One win of a spin.
 struct WinEntry {
     int winline = 0;
-    Credits win = 0;
+    Credits win;
     PayId situation;     ///< The symbol that paid, how many of it, and the multiplier digit.
     bool right = false;  ///< Paid from the last reel towards the first.
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Rules/Bet.hpp"
 #include "Rules/BonusLogic.hpp"
 #include "Rules/Evaluation.hpp"
 #include "Rules/ReelLogic.hpp"
@@ -10,13 +11,11 @@ namespace quenzy {
 
 /// How a title is bet on.
 struct Betting {
-    int winlines = 25;    ///< The most lines that can be played, and the lines at the start.
-    Credits linebet = 1;  ///< At the start.
+    int winlines = 25;   ///< The most lines that can be played, and the lines at the start.
+    Credits linebet{1};  ///< At the start.
     bool oneStakeForAllLines = false;
 
-    [[nodiscard]] Credits totalBet(int lines, Credits bet) const {
-        return oneStakeForAllLines ? bet : lines * bet;
-    }
+    [[nodiscard]] Credits totalBet(Bet bet) const { return oneStakeForAllLines ? bet.linebet : bet.total(); }
 };
 
 /// Everything that decides a title's outcomes. Each part refers only to those above it.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Rules/Credits.hpp"
 #include "Rules/PayId.hpp"
 #include "Rules/SymbolSet.hpp"
 
@@ -17,9 +17,9 @@ namespace quenzy {
 struct WintableEntry {
     std::string name;       ///< The count in words and what it pays for, as "fiveSeven" or "fourHighRoyals".
     std::vector<PayId> id;  ///< What it pays for: the same count of one or more symbols.
-    Credits betMulti = 0;   ///< Per credit of line bet or, in a scatter row, of total bet.
-    int x = 0;              ///< The right edge of its value on the paytable page,
-    int y = 0;              ///< and the value's centre height, from -600 to 0.
+    std::int64_t betMulti = 0;  ///< Per credit of line bet or, in a scatter row, of total bet.
+    int x = 0;                  ///< The right edge of its value on the paytable page,
+    int y = 0;                  ///< and the value's centre height, from -600 to 0.
     bool scatter = false;
     /// A row for runs completed by the wild has no value on the page. It has the position of its plain row.
     bool printed = true;
@@ -69,11 +69,11 @@ public:
     [[nodiscard]] const WintableEntry& row(std::string_view name) const;
 
     /// The pay for an id; 0 when no row holds it.
-    [[nodiscard]] Credits betMulti(PayId id) const { return fits(id) ? pays_[slotOf(id)] : 0; }
+    [[nodiscard]] std::int64_t betMulti(PayId id) const { return fits(id) ? pays_[slotOf(id)] : 0; }
 
 protected:
     struct Pay {
-        Credits betMulti = 0;
+        std::int64_t betMulti = 0;
         int y = 0;
     };
 
@@ -104,7 +104,7 @@ private:
     const SymbolSet& symbols_;
     WintableStyle style_;
     std::vector<WintableEntry> entries_;
-    std::array<Credits, std::size_t{MAX_MULTI + 1} * (MAX_SYMBOL + 1) * (MAX_REELS + 1)> pays_{};
+    std::array<std::int64_t, std::size_t{MAX_MULTI + 1} * (MAX_SYMBOL + 1) * (MAX_REELS + 1)> pays_{};
 };
 
 }  // namespace quenzy

@@ -22,7 +22,7 @@ protected:
     }
 
     static void saveOnExit(Scope& screen) {
-        screen.listen<AppExiting>([] { MeterStore::getInstance().setCredits(123); });
+        screen.listen<AppExiting>([] { MeterStore::getInstance().setCredits(Credits{123}); });
     }
 
     std::string alertTitle() const { return platform.alert().value_or(Alert()).title; }
@@ -73,7 +73,7 @@ TEST_F(StartUpTest, ClosesTheDatabaseOnlyAfterTheScreensHaveSaved) {
     platform.close();
     EXPECT_FALSE(GameDB::getInstance().isOpen());
     start();
-    EXPECT_EQ(MeterStore::getInstance().getCredits(), 123);
+    EXPECT_EQ(MeterStore::getInstance().getCredits(), Credits{123});
 }
 
 TEST_F(StartUpTest, SwallowsTheKeysThatNoScreenWantsExceptTheVolumeKeys) {
@@ -106,11 +106,12 @@ TEST_F(StartUpTest, AnUncaughtErrorIsReportedAndEndsTheAppWithTheBalanceSaved) {
 
     EXPECT_ANY_THROW(platform.close());
     start();
-    EXPECT_EQ(MeterStore::getInstance().getCredits(), 123);
+    EXPECT_EQ(MeterStore::getInstance().getCredits(), Credits{123});
 }
 
 TEST_F(StartUpTest, DatabaseErrorsLeadToOneAlertWhoseButtonQuits) {
-    start([](Scope& screen) { screen.everyFrame([] { MeterStore::getInstance().addToCredits(1); }); });
+    start(
+        [](Scope& screen) { screen.everyFrame([] { MeterStore::getInstance().addToCredits(Credits{1}); }); });
     GameDB::getInstance().executeStatement("PRAGMA query_only=ON");
     platform.advanceFrames(3);
     EXPECT_EQ(alertTitle(), "Database error");

@@ -15,7 +15,7 @@ class AnimatorTest : public TitlePageFixture {
 protected:
     /// Spins to these symbols, prices them on the first line and gets ready to show the wins.
     void spinTo(const Window& window) {
-        result = rules.evaluationLogic->getGameResult(1, 1, finalsOf(window));
+        result = rules.evaluationLogic->getGameResult(1, Credits{1}, finalsOf(window));
         reels.spinReels(result.finals);
         reels.quickStop();
         reelsMessages.timeUntil(ReelsMessage::Id::spinComplete);

@@ -158,8 +158,8 @@ TEST_F(DoubleUpTest, TheGlowsTakeTurnsUntilAColourIsChosen) {
 
 TEST_F(DoubleUpTest, TheNextWinZoomsInOverTheOldOneAndFitsItsPlate) {
     open();
-    screen.setNextWin(100);
-    screen.setNextWinAnimated(20'000'000'000);
+    screen.setNextWin(Credits{100});
+    screen.setNextWinAnimated(Credits{20'000'000'000});
     EXPECT_THAT(platform.texts(), ElementsAre("100", "20000000000"));
     platform.advance(200ms);
     ASSERT_THAT(platform.texts(), ElementsAre("20000000000"));

@@ -18,8 +18,8 @@ namespace {
 
 using enum State;
 
-constexpr Credits START = 10'000;
-constexpr Credits STAKE = 25;
+constexpr Credits START{10'000};
+constexpr Credits STAKE{25};
 /// From a press in the gamble to the screen's closing report.
 constexpr Millis GAMBLE_CLOSE_TIME = 1500ms;
 
@@ -41,7 +41,8 @@ public:
 private:
     void addLineWins(GameResult& result, int line, Credits /*linebet*/) const override {
         if (line == 1) {
-            result.entries.push_back({.winline = 1, .win = 0, .situation = {.count = 3, .symbol = 1}});
+            result.entries.push_back(
+                {.winline = 1, .win = Credits::zero(), .situation = {.count = 3, .symbol = 1}});
         }
     }
     void addScatterWinAndTrigger(GameResult& /*result*/, Credits /*totalBet*/) const override {}
@@ -99,7 +100,8 @@ int bonusStarts(const Playtest& game) {
 /// Three scatters and no line win.
 Stops scatterStops(const Playtest& game) {
     return game.findStops([](const GameResult& result) {
-        return result.entries.size() == 1 && result.entries.front().isScatter() && result.totalWin() > 0;
+        return result.entries.size() == 1 && result.entries.front().isScatter() &&
+               result.totalWin() > Credits::zero();
     });
 }
 
@@ -107,13 +109,13 @@ Stops scatterStops(const Playtest& game) {
 
 TEST(GenericStateMachine, ASpinPressWhileTheSlidersAreOpenClosesThemAndPlaysTheNewBet) {
     Playtest game("chezzaro");
-    game.dragSliders(10, 3);
+    game.dragSliders(10, Credits{3});
     game.draws().stops(game.losingStops());
     game.pressSpin();
     game.playUntil(SPIN_REELS_RS);
     game.playUntil(INIT);
-    EXPECT_EQ(game.shownCredits(), START - 30);
-    EXPECT_EQ(game.storedCredits(), START - 30);
+    EXPECT_EQ(game.shownCredits(), START - Credits{30});
+    EXPECT_EQ(game.storedCredits(), START - Credits{30});
     EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 1);
     EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 30);
 }
@@ -126,7 +128,7 @@ TEST(GenericStateMachine, TooFewCreditsOpenTheShopWithoutTakingTheBetAndItsClosi
     game.advance(1s);
     PurchaseMessage::dispatchMessage(PurchaseMessage::Id::purchaseClosed);
     EXPECT_EQ(game.state(), INIT);
-    EXPECT_EQ(game.storedCredits(), 24);
+    EXPECT_EQ(game.storedCredits(), Credits{24});
     EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 0);
 }
 
@@ -134,45 +136,45 @@ TEST(GenericStateMachine, TooFewCreditsOpenTheShopWithoutTakingTheBetAndItsClosi
 
 TEST(GenericStateMachine, ACollectedWinIsBookedOnceAndReachesTheBalance) {
     Playtest game("chezzaro");
-    game.spin(game.stopsWinning(50));
+    game.spin(game.stopsWinning(Credits{50}));
     game.playUntil(SHOW_CHOICES);
-    EXPECT_EQ(game.shownWin(), 50);
-    EXPECT_EQ(game.totalWin(), 0);
+    EXPECT_EQ(game.shownWin(), Credits{50});
+    EXPECT_EQ(game.totalWin(), Credits{0});
     game.pressCollect();
     EXPECT_EQ(game.state(), INIT);
-    EXPECT_EQ(game.totalWin(), 50);
+    EXPECT_EQ(game.totalWin(), Credits{50});
     game.advance(Playtest::COLLECT_TIME);
-    EXPECT_EQ(game.shownWin(), 0);
-    EXPECT_EQ(game.shownCredits(), START - STAKE + 50);
-    EXPECT_EQ(game.storedCredits(), START - STAKE + 50);
+    EXPECT_EQ(game.shownWin(), Credits{0});
+    EXPECT_EQ(game.shownCredits(), START - STAKE + Credits{50});
+    EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{50});
 }
 
 TEST(GenericStateMachine, SpinAtTheChoiceCollectsAndPlaysOn) {
     Playtest game("chezzaro");
-    game.spin(game.stopsWinning(50));
+    game.spin(game.stopsWinning(Credits{50}));
     game.playUntil(SHOW_CHOICES);
     game.advance(500ms);
     game.draws().stops(game.losingStops());
     game.pressSpin();
     EXPECT_EQ(game.state(), SPIN_PRESSED);  // until the win has reached the credits
     game.playUntil(SPIN_REELS_RS, 2s);
-    EXPECT_EQ(game.totalWin(), 50);
+    EXPECT_EQ(game.totalWin(), Credits{50});
     EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 2);
     game.playUntil(INIT);
-    EXPECT_EQ(game.storedCredits(), START - 2 * STAKE + 50);
+    EXPECT_EQ(game.storedCredits(), START - 2 * STAKE + Credits{50});
 }
 
 TEST(GenericStateMachine, ATapOnTheSymbolAnimationLeadsToTheChoiceUnlessTouchSpins) {
     for (const bool touch2spin : {false, true}) {
         Playtest game("chezzaro", {.options = {.touch2spin = touch2spin}});
-        game.spin(game.stopsWinning(50));
+        game.spin(game.stopsWinning(Credits{50}));
         game.playUntil(ANIMATE_SYMBOLS);
         game.draws().stops(game.losingStops());
         game.tapReels();
         game.playUntil(touch2spin ? SPIN_REELS_RS : SHOW_CHOICES, 3s);
-        EXPECT_EQ(game.totalWin(), touch2spin ? 50 : 0) << touch2spin;
+        EXPECT_EQ(game.totalWin(), Credits{touch2spin ? 50 : 0}) << touch2spin;
         EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), touch2spin ? 2 : 1) << touch2spin;
-        EXPECT_EQ(game.shownWin(), touch2spin ? 0 : 50) << touch2spin;
+        EXPECT_EQ(game.shownWin(), Credits{touch2spin ? 0 : 50}) << touch2spin;
     }
 }
 
@@ -181,7 +183,7 @@ TEST(GenericStateMachine, AnEntryThatWinsNothingIsCollectedAndPlayedOnWithoutWai
         Playtest game("chezzaro", withEmptyWins());
         game.spin({1, 1, 1, 1, 1});
         game.playUntil(SHOW_CHOICES);
-        EXPECT_EQ(game.shownWin(), 0);
+        EXPECT_EQ(game.shownWin(), Credits{0});
         game.draws().stops({1, 1, 1, 1, 1});
         if (spinOn) {
             game.advance(500ms);
@@ -200,52 +202,52 @@ TEST(GenericStateMachine, AnEntryThatWinsNothingIsCollectedAndPlayedOnWithoutWai
 
 TEST(GenericStateMachine, TakingHalfBooksTheHalfThatStaysAndTakingAllBooksTheRest) {
     Playtest game("chezzaro");
-    game.spin(game.stopsWinning(25));
+    game.spin(game.stopsWinning(Credits{25}));
     game.pressDoubleUp();
     game.pressTakeHalf();
-    EXPECT_EQ(game.shownWin(), 12);
-    EXPECT_EQ(game.totalWin(), 12);
+    EXPECT_EQ(game.shownWin(), Credits{12});
+    EXPECT_EQ(game.totalWin(), Credits{12});
     game.playUntil(DOUBLE_UP_OPEN, 2s);
-    EXPECT_EQ(game.storedCredits(), START - STAKE + 13);
-    EXPECT_EQ(game.shownCredits(), START - STAKE + 13);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{13});
+    EXPECT_EQ(game.shownCredits(), START - STAKE + Credits{13});
     game.pressTakeAll();
-    EXPECT_EQ(game.totalWin(), 24);
+    EXPECT_EQ(game.totalWin(), Credits{24});
     game.advance(GAMBLE_CLOSE_TIME);
     EXPECT_EQ(game.state(), INIT);
-    EXPECT_EQ(game.shownCredits(), START - STAKE + 25);
-    EXPECT_EQ(game.storedCredits(), START - STAKE + 25);
-    EXPECT_EQ(game.totalWin(), 24);
+    EXPECT_EQ(game.shownCredits(), START - STAKE + Credits{25});
+    EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{25});
+    EXPECT_EQ(game.totalWin(), Credits{24});
 }
 
 TEST(GenericStateMachine, ALostCardBooksNothingAndEndsTheGamble) {
     Playtest game("chezzaro");
-    game.spin(game.stopsWinning(50));
+    game.spin(game.stopsWinning(Credits{50}));
     game.pressDoubleUp();
     game.gamble(false);
     game.playUntil(INIT, 3s);
-    EXPECT_EQ(game.shownWin(), 0);
-    EXPECT_EQ(game.totalWin(), 0);
+    EXPECT_EQ(game.shownWin(), Credits{0});
+    EXPECT_EQ(game.totalWin(), Credits{0});
     EXPECT_EQ(game.storedCredits(), START - STAKE);
 }
 
 TEST(GenericStateMachine, AWonCardAboveTheLimitIsCollectedAtOnce) {
     Playtest game("chezzaro");
-    game.spin(game.stopsWinning(50));
+    game.spin(game.stopsWinning(Credits{50}));
     game.pressDoubleUp();
-    Credits win = 50;
+    Credits win{50};
     while (!GenericStateMachine::hasDoubleUpLimitExceeded(2 * win)) {
         game.gamble(true);
         game.playUntil(DOUBLE_UP_NEWCARD, 2s);
         win *= 2;
     }
-    EXPECT_EQ(win, 51'200);
+    EXPECT_EQ(win, Credits{51'200});
     game.gamble(true);
     game.playUntil(DOUBLE_UP_CLOSE, 2s);
-    EXPECT_EQ(game.totalWin(), 102'400);
+    EXPECT_EQ(game.totalWin(), Credits{102'400});
     game.playUntil(INIT, 3s);
-    EXPECT_EQ(game.storedCredits(), START - STAKE + 102'400);
-    EXPECT_EQ(game.shownCredits(), START - STAKE + 102'400);
-    EXPECT_EQ(game.totalWin(), 102'400);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{102'400});
+    EXPECT_EQ(game.shownCredits(), START - STAKE + Credits{102'400});
+    EXPECT_EQ(game.totalWin(), Credits{102'400});
 }
 
 // Bonus games.
@@ -297,8 +299,8 @@ TEST(GenericStateMachine, AnInPlaceBonusStartsWithTheWinOnTheMeterAndStopsAutoPl
     EXPECT_EQ(game.state(), SHOW_BONUS);
     EXPECT_EQ(bonusStarts(game), 1);
     EXPECT_FALSE(game.title().gameUi().isAutoPlay());
-    EXPECT_GT(game.shownWin(), 0);
-    EXPECT_EQ(game.totalWin(), 0);
+    EXPECT_GT(game.shownWin(), Credits{0});
+    EXPECT_EQ(game.totalWin(), Credits{0});
     EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 1);
 }
 
@@ -309,8 +311,8 @@ TEST(GenericStateMachine, ASpinDuringTheAnimationOfAnInPlaceBonusStartsItWithout
     game.pressSpin();
     game.playUntil(SHOW_BONUS, 2s);
     EXPECT_EQ(bonusStarts(game), 1);
-    EXPECT_GT(game.shownWin(), 0);
-    EXPECT_EQ(game.totalWin(), 0);
+    EXPECT_GT(game.shownWin(), Credits{0});
+    EXPECT_EQ(game.totalWin(), Credits{0});
 }
 
 // Leaving, and keeping the balance.
@@ -333,8 +335,8 @@ TEST(GenericStateMachine, ClosingTheWindowCollectsTheWinOnTheMeterAsCollectWould
     struct Way {
         const char* name;
         std::function<void(Playtest&)> play;
-        Credits stored;
-        Credits booked;
+        std::int64_t stored;  ///< -1 for the result's whole win.
+        std::int64_t booked;
     };
     const std::vector<Way> ways{
         {"in the presentation",
@@ -347,20 +349,20 @@ TEST(GenericStateMachine, ClosingTheWindowCollectsTheWinOnTheMeterAsCollectWould
          -1, -1},
         {"at the choice",
          [](Playtest& game) {
-             game.spin(game.stopsWinning(50));
+             game.spin(game.stopsWinning(Credits{50}));
              game.playUntil(SHOW_CHOICES);
          },
          50, 50},
         {"while a won card turns",
          [](Playtest& game) {
-             game.spin(game.stopsWinning(50));
+             game.spin(game.stopsWinning(Credits{50}));
              game.pressDoubleUp();
              game.gamble(true);
          },
          100, 100},
         {"after a won card",
          [](Playtest& game) {
-             game.spin(game.stopsWinning(50));
+             game.spin(game.stopsWinning(Credits{50}));
              game.pressDoubleUp();
              game.gamble(true);
              game.playUntil(DOUBLE_UP_OPEN, 2s);
@@ -368,21 +370,21 @@ TEST(GenericStateMachine, ClosingTheWindowCollectsTheWinOnTheMeterAsCollectWould
          100, 100},
         {"after taking half",
          [](Playtest& game) {
-             game.spin(game.stopsWinning(25));
+             game.spin(game.stopsWinning(Credits{25}));
              game.pressDoubleUp();
              game.pressTakeHalf();
          },
          25, 24},
         {"while a lost card turns",
          [](Playtest& game) {
-             game.spin(game.stopsWinning(50));
+             game.spin(game.stopsWinning(Credits{50}));
              game.pressDoubleUp();
              game.gamble(false);
          },
          0, 0},
         {"after the collect",
          [](Playtest& game) {
-             game.spin(game.stopsWinning(50));
+             game.spin(game.stopsWinning(Credits{50}));
              game.pressCollect();
          },
          50, 50},
@@ -391,16 +393,16 @@ TEST(GenericStateMachine, ClosingTheWindowCollectsTheWinOnTheMeterAsCollectWould
         Playtest game("chezzaro");
         way.play(game);
         const GameResult& result = game.title().gameResult();
-        const Credits win = way.stored >= 0 ? way.stored : result.totalWin();
+        const Credits win = way.stored >= 0 ? Credits{way.stored} : result.totalWin();
         game.platform().close();
         EXPECT_EQ(game.storedCredits(), START - STAKE + win) << way.name;
-        EXPECT_EQ(game.totalWin(), way.booked >= 0 ? way.booked : win) << way.name;
+        EXPECT_EQ(game.totalWin(), way.booked >= 0 ? Credits{way.booked} : win) << way.name;
     }
 }
 
 TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
     Playtest game("chezzaro");
-    game.spin(game.stopsWinning(25));
+    game.spin(game.stopsWinning(Credits{25}));
     game.playUntil(SHOW_CHOICES);
     game.platform().suspend();
     EXPECT_EQ(game.storedCredits(), START - STAKE);
@@ -408,11 +410,11 @@ TEST(GenericStateMachine, ASuspendKeepsWhatWasGrantedAndNotAWinStillOnOffer) {
     game.pressDoubleUp();
     game.pressTakeHalf();
     game.platform().suspend();
-    EXPECT_EQ(game.storedCredits(), START - STAKE + 13);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{13});
     game.platform().resume();
     game.pressTakeAll();
     game.platform().suspend();
-    EXPECT_EQ(game.storedCredits(), START - STAKE + 25);
+    EXPECT_EQ(game.storedCredits(), START - STAKE + Credits{25});
 }
 
 // A row's steps take its trigger's message, a payload that the message carries, or nothing.
@@ -435,7 +437,7 @@ public:
     /// Has the credit check book a bet and then fail, as a full disk or a fault would.
     void failCreditCheck() {
         on(State::SPIN_PRESSED, GameUiMessage::Id::okCredits, State::SND_SERVER_RS, [] {
-            MeterStore::getInstance().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, STAKE);
+            MeterStore::getInstance().addToCreditMeter("chezzaro", MeterStore::METER_TOTAL_BET, STAKE);
             throw std::runtime_error("the check failed");
         });
     }
@@ -528,8 +530,8 @@ TEST(SpinBookingTest, StoresTheBetWithItsMetersOrNothingOfIt) {
                 game.platform().close();
             }
 
-            const Credits staked = game.meter(MeterStore::METER_TOTAL_BET);
-            EXPECT_EQ(Playtest::storedCredits() + staked, 10'000);
+            const Credits staked{game.meter(MeterStore::METER_TOTAL_BET)};
+            EXPECT_EQ(Playtest::storedCredits() + staked, Credits{10'000});
             EXPECT_EQ(staked, bet * game.meter(MeterStore::METER_GAMES_PLAYED));
             EXPECT_EQ(staked == bet, !wasStruck);
         }
@@ -551,7 +553,7 @@ TEST(SpinBookingTest, ASpinThatFailedIsNotSavedWhenTheAppEnds) {
     other.reset();
 
     EXPECT_THROW(game.platform().close(), std::runtime_error);
-    EXPECT_EQ(Playtest::storedCredits(), 10'000);
+    EXPECT_EQ(Playtest::storedCredits(), Credits{10'000});
     EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 0);
 }
 

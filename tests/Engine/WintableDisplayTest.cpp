@@ -31,15 +31,15 @@ protected:
 
 TEST_F(WintableDisplayTest, ValuesFollowTheBetAndTheFeaturesMultiplierAndStayAligned) {
     using testing::Pair;
-    display.updateBet(25, 1);
+    display.updateBet({25, Credits{1}});
     EXPECT_THAT(platform.texts(), IsEmpty());
     display.setVisible();
     EXPECT_THAT(platform.texts(), SizeIs(25));
     EXPECT_THAT(fiveSevensAndScatters(), Pair("5000", "2500"));
 
-    display.updateBet(3, 1);
+    display.updateBet({3, Credits{1}});
     EXPECT_THAT(fiveSevensAndScatters(), Pair("5000", "300"));
-    display.updateBet(3, 100);
+    display.updateBet({3, Credits{100}});
     EXPECT_THAT(fiveSevensAndScatters(), Pair("500000", "30000"));
 
     display.setFeatureMulti(3);
@@ -76,7 +76,7 @@ TEST_F(WintableDisplayTest, AStyleCanStandItsValuesOnTheirPointsAndGiveEachColum
                   .valuesStandOnY = true,
                   .markerBoxes = {{"frame", 600, {-218, -75}}, {"frameScatter", 800, {-196, -65}}}});
     WintableDisplay other(pages.backgroundDG(), symbols, definition);
-    other.updateBet(5, 1000);
+    other.updateBet({5, Credits{1000}});
     other.setVisible();
     const Rect value = platform.findText("200000")->bounds();
     EXPECT_NEAR((Vec2{value.right(), value.bottom()} - Vec2{380, -400}).length(), 0, 0.01);

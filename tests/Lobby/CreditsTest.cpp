@@ -31,12 +31,12 @@ TEST_F(CreditsTest, TheCollectIsStoredAtOnceAndCountedUpBehindTheLock) {
     ASSERT_TRUE(isDue());
     platform.tap(COLLECT);
     platform.tap(COLLECT);
-    EXPECT_EQ(meters().getCredits(), 11'000);
+    EXPECT_EQ(meters().getCredits(), Credits{11'000});
     EXPECT_EQ(meter("TOTAL_IN"), 1000);
     EXPECT_EQ(meter("TOTAL_COLLECT"), 1000);
     EXPECT_EQ(meter("NUMBER_OF_COLLECTS"), 1);
     EXPECT_EQ(meters().getCollectTimestamp(), now() + FOUR_HOURS);
-    EXPECT_TRUE(showsBalance(10'000));
+    EXPECT_TRUE(showsBalance(Credits{10'000}));
     EXPECT_TRUE(platform.showsText("04:00:00"));
     EXPECT_EQ(platform.audio().timesPlayed("coins_plenty"), 1);
     // The upload follows in the next frames, a game key a frame.
@@ -50,10 +50,10 @@ TEST_F(CreditsTest, TheCollectIsStoredAtOnceAndCountedUpBehindTheLock) {
     platform.tap(FIRST_TILE);
     platform.tapPicture(files.splashScreen.buttonTournament);
     EXPECT_FALSE(lobbyAnswers());
-    EXPECT_FALSE(isLaunching() || platform.alert() || showsBalance(11'000));
+    EXPECT_FALSE(isLaunching() || platform.alert() || showsBalance(Credits{11'000}));
 
     platform.advance(2s);
-    EXPECT_TRUE(showsBalance(11'000));
+    EXPECT_TRUE(showsBalance(Credits{11'000}));
     EXPECT_TRUE(lobbyAnswers());
     platform.tap({450, 565});
     EXPECT_FALSE(isLaunching()) << "the tile under the red button was tapped";
@@ -61,7 +61,7 @@ TEST_F(CreditsTest, TheCollectIsStoredAtOnceAndCountedUpBehindTheLock) {
 
 TEST_F(CreditsTest, TheSimulatorUploadsNothingAndAnEmptyCollectUnlocksAtOnce) {
     platform.device().settableFacts.isSimulator = true;
-    meters().setCollectCredits(0);
+    meters().setCollectCredits(Credits{0});
     start();
     platform.tap(COLLECT);
     platform.advanceFrames();
@@ -75,7 +75,7 @@ TEST_F(CreditsTest, AFailedCollectBooksNothingAndCanBeTriedAgain) {
     refuseWrites("tbl_meter", "NEW.meter = 'COLLECT_TIMESTAMP'");
     platform.tap(COLLECT);
     EXPECT_THAT(uncaughtError, HasSubstr("GameDB:"));
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
     EXPECT_EQ(meter("NUMBER_OF_COLLECTS"), 0);
     EXPECT_TRUE(isDue());
     EXPECT_TRUE(lobbyAnswers());
@@ -109,22 +109,22 @@ TEST_F(CreditsTest, CreditsThatArriveDuringACountAreNotLost) {
     start();
     platform.tap(COLLECT);
     platform.advance(1s);
-    meters().addToCredits(5200);
-    PurchaseMessage::dispatchMessage(PurchaseMessage::Id::latePurchase, 5200);
+    meters().addToCredits(Credits{5200});
+    PurchaseMessage::dispatchMessage(PurchaseMessage::Id::latePurchase, Credits{5200});
     platform.advance(500ms);
-    Vouchers::bookVoucher(77, 0);
-    dispatch(VoucherRedeemed{"code", 77, 0});
-    meters().addToCredits(20'000);
-    PurchaseMessage::dispatchMessage(PurchaseMessage::Id::purchaseValid, 20'000);
-    EXPECT_FALSE(showsBalance(36'277));
+    Vouchers::bookVoucher({.credits = Credits{77}, .collectBonus = Credits{0}});
+    dispatch(VoucherRedeemed{"code", Credits{77}, Credits{0}});
+    meters().addToCredits(Credits{20'000});
+    PurchaseMessage::dispatchMessage(PurchaseMessage::Id::purchaseValid, Credits{20'000});
+    EXPECT_FALSE(showsBalance(Credits{36'277}));
     platform.advance(5s);
-    EXPECT_TRUE(showsBalance(36'277));
+    EXPECT_TRUE(showsBalance(Credits{36'277}));
 }
 
 TEST_F(CreditsTest, APackShowsAtOnceAndTheShopsCloseUnlocks) {
     start();
     buy("5,200 Credits");
-    EXPECT_TRUE(showsBalance(15'200));
+    EXPECT_TRUE(showsBalance(Credits{15'200}));
     EXPECT_FALSE(lobbyAnswers());
     slideBy(files.ui.buttonExitApp);
     EXPECT_TRUE(lobbyAnswers());
@@ -134,12 +134,12 @@ TEST_F(CreditsTest, ALobbyBuiltDuringAMysteryRevealCountsItsCreditsOnce) {
     start();
     buy("Mystery!");
     const Credits stored = meters().getCredits();
-    ASSERT_GT(stored, 10'000);
+    ASSERT_GT(stored, Credits{10'000});
     slideBy(files.ui.buttonExitApp);
 
     loadScreen.reset();
     start();
-    EXPECT_TRUE(showsBalance(10'000));
+    EXPECT_TRUE(showsBalance(Credits{10'000}));
     platform.advance(20s);
     EXPECT_TRUE(showsBalance(stored));
 }

@@ -71,8 +71,8 @@ TEST_F(LaunchTest, DownloadsATitleAndComesBackWithWhatHasChanged) {
     platform.suspend();
     platform.resume();
     EXPECT_FALSE(platform.audio().isPlaying("Audio_background"));
-    Vouchers::bookVoucher(500, 0);
-    dispatch(VoucherRedeemed{"code", 500, 0});
+    Vouchers::bookVoucher({.credits = Credits{500}, .collectBonus = Credits{0}});
+    dispatch(VoucherRedeemed{"code", Credits{500}, Credits{0}});
 
     leaveTitle();
     platform.advance(1500ms);
@@ -105,7 +105,7 @@ TEST_F(LaunchTest, ThePollPassesAtItsFirstTickAfterTheLobbyHasGone) {
     leaveTitle();
     waitForLobby();
     platform.tap(COLLECT);
-    platform.advanceUntil([&] { return showsBalance(11'000); });
+    platform.advanceUntil([&] { return showsBalance(Credits{11'000}); });
     ParticleSystem::getInstance().start(EffectName::Rain);
     expectPromptLaunch();
 }
@@ -135,7 +135,7 @@ TEST_F(LaunchTest, ALeavingLobbyIsDeafAndOneThatIsArrivingIsNot) {
     platform.tap(COLLECT);
     EXPECT_FALSE(lobbyAnswers());
     platform.advanceUntil([&] { return hasTitle(); });
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
     EXPECT_EQ(meters().getMeter("tarnekh", "GAME_OPENED").value_or(0), 0);
 
     platform.advance(2100ms);
@@ -205,7 +205,7 @@ TEST_F(LaunchTest, AHundredTripsLeaveNothingBehind) {
         makeATrip();
     }
     EXPECT_EQ(census(), before);
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
     }
 
     bool showsLobby() const { return platform.showsPicture(files.splashScreen.background); }
-    bool showsBalance(Credits credits) const { return platform.showsText(std::to_string(credits)); }
+    bool showsBalance(Credits credits) const { return platform.showsText(fmt::format("{}", credits)); }
     bool isLaunching() const { return platform.showsText("loading ..."); }
 
     const GameCoreFiles files;

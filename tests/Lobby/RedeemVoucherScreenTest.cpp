@@ -71,15 +71,15 @@ TEST_F(RedeemVoucherScreenTest, ATypedCodeIsSentAsItStandsAndItsCreditsAreBooked
     EXPECT_EQ(result()->style().color, GREEN);
     ASSERT_THAT(redeemed, SizeIs(1));
     EXPECT_EQ(redeemed.front().voucherCode, "Gr\u00FC\u00DF & co");
-    EXPECT_EQ(redeemed.front().voucherCredits, 250);
-    EXPECT_EQ(redeemed.front().voucherCollectBonus, 4000);
-    EXPECT_EQ(meters().getCredits(), 10'250);
+    EXPECT_EQ(redeemed.front().voucherCredits, Credits{250});
+    EXPECT_EQ(redeemed.front().voucherCollectBonus, Credits{4000});
+    EXPECT_EQ(meters().getCredits(), Credits{10'250});
 
     // Back to the lobby, which shows the new balance.
     goBack();
     goBack();
     EXPECT_FALSE(Input::getInstance().wantsText());
-    EXPECT_TRUE(showsBalance(10'250));
+    EXPECT_TRUE(showsBalance(Credits{10'250}));
     EXPECT_TRUE(lobbyAnswers());
 }
 
@@ -110,7 +110,7 @@ TEST_F(RedeemVoucherScreenTest, AnEmptyFieldSendsNothingAndFailuresShowInRed) {
         EXPECT_EQ(result()->style().color, RED) << row.body;
     }
     EXPECT_THAT(redeemed, IsEmpty());
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
 }
 
 TEST_F(RedeemVoucherScreenTest, ALongReasonStaysOnThePlateAboveTheRedeemButton) {
@@ -137,7 +137,7 @@ TEST_F(RedeemVoucherScreenTest, AFailedBookingRaisesBooksNothingAndFreesTheForm)
     platform.type("GIFT");
     redeem();
     EXPECT_THAT(uncaughtError, testing::HasSubstr("GameDB:"));
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
     EXPECT_THAT(redeemed, IsEmpty());
     EXPECT_FALSE(platform.showsActivityIndicator());
     goBack();
@@ -162,7 +162,7 @@ TEST_F(RedeemVoucherScreenTest, AReplyAfterTheFormHasGoneIsStillBookedOnce) {
     form.reset();
 
     platform.advance(4s);
-    EXPECT_EQ(meters().getCredits(), 10'300);
+    EXPECT_EQ(meters().getCredits(), Credits{10'300});
     EXPECT_THAT(redeemed, SizeIs(1));
     EXPECT_FALSE(platform.showsActivityIndicator());
 }
@@ -177,7 +177,7 @@ TEST_F(RedeemVoucherScreenTest, AServerThatNeverAnswersHoldsTheFormOnlyUntilTheD
     platform.advanceUntil([&] { return !platform.showsActivityIndicator(); },
                           HttpDeadlines().interactive + 1s);
     EXPECT_EQ(result()->text(), "Error while communicating with server. Please try again later.");
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
     goBack();
     EXPECT_FALSE(platform.showsText("Redeem Credits Voucher"));
 }

@@ -14,13 +14,13 @@ constexpr int DRAWS = 20'000;
 constexpr std::uint64_t SEED = 1;
 
 /// How often each value is to come up, in any unit.
-using Weights = std::map<Credits, double>;
+using Weights = std::map<std::int64_t, double>;
 
 /// Pearson's test of one or several independent draws against their odds.
 class ChiSquare {
 public:
-    void sample(const Weights& weights, const std::function<Credits()>& draw) {
-        std::map<Credits, int> seen;
+    void sample(const Weights& weights, const std::function<std::int64_t()>& draw) {
+        std::map<std::int64_t, int> seen;
         for (int i = 0; i < DRAWS; ++i) {
             ++seen[draw()];
         }
@@ -48,8 +48,8 @@ private:
     double freedom_ = 0;
 };
 
-Credits codeOf(const ReelColumn& column) {
-    Credits code = column.hidden->num;
+std::int64_t codeOf(const ReelColumn& column) {
+    std::int64_t code = column.hidden->num;
     for (const SymbolEntry* symbol : column.visible) {
         code = 100 * code + symbol->num;
     }
@@ -84,7 +84,8 @@ TEST(Draws, EveryStopIsAsLikelyAsAnyOther) {
 TEST(Draws, TheGambleDoublesOrLosesWithAnEvenChance) {
     RepeatableDice dice(SEED);
     ChiSquare test;
-    test.sample({{0, 1}, {14, 1}}, [&] { return DoubleUpLogic::getDoubleUp(7, dice).doubleUpWin; });
+    test.sample({{0, 1}, {14, 1}},
+                [&] { return DoubleUpLogic::getDoubleUp(Credits{7}, dice).doubleUpWin.count(); });
     test.expectFitAt99Percent();
 }
 
@@ -95,7 +96,7 @@ TEST(Draws, EachBonusKeepsToItsOdds) {
         BonusChoice choice;
         Weights weights;
     };
-    const auto award = [](int games, int multiplier, int symbol = 0) {
+    const auto award = [](int games, int multiplier, int symbol = 0) -> std::int64_t {
         return 10'000 * games + 100 * multiplier + symbol;
     };
     const Weights multipliers{{award(0, 3), 1}, {award(0, 4), 1}, {award(0, 5), 1}, {award(0, 6), 1},

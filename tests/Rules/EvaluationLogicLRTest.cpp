@@ -11,7 +11,7 @@ class BothWays : public testing::Test {
 protected:
     [[nodiscard]] GameResult spin(const char* line, const char* top = "ten ten ten ten ten") const {
         return rules_.evaluationLogic->getGameResult(
-            1, 1, windowOf(*rules_.symbols, top, line, "ten ten ten ten ten"));
+            1, Credits{1}, windowOf(*rules_.symbols, top, line, "ten ten ten ten ten"));
     }
 
 private:

@@ -33,7 +33,8 @@ TEST(EvaluationLogic, PricesALine) {
              {"ostrevin", "scatter scatter scatter scatter scatter", "-1:5101=200"},
          }) {
         const TitleRules rules = rulesOf(title);
-        EXPECT_EQ(winsOf(rules.evaluationLogic->getGameResult(1, 1, windowOf(*rules.symbols, line))), wins)
+        EXPECT_EQ(winsOf(rules.evaluationLogic->getGameResult(1, Credits{1}, windowOf(*rules.symbols, line))),
+                  wins)
             << line;
     }
 }
@@ -43,16 +44,16 @@ TEST(EvaluationLogic, PaysThePlayedLinesAndTheScattersSmallestFirst) {
     const Finals finals = windowOf(*rules.symbols, "plum scatter lemon scatter plum",
                                    "seven seven seven seven seven", "cherry cherry scatter melon grape");
     const Evaluation& evaluation = *rules.evaluationLogic;
-    EXPECT_EQ(winsOf(evaluation.getGameResult(2, 2, finals)), "-1:381=8 1:511=10000");
-    EXPECT_EQ(winsOf(evaluation.getGameResult(3, 2, finals)), "3:271=10 -1:381=12 1:511=10000");
-    EXPECT_EQ(winsOf(evaluation.getGameResult(3, 2, finals, 3)), "3:271=30 -1:381=36 1:511=30000");
-    EXPECT_EQ(evaluation.getGameResult(1, 1'000'000, finals).totalWin(), 5'002'000'000);
+    EXPECT_EQ(winsOf(evaluation.getGameResult(2, Credits{2}, finals)), "-1:381=8 1:511=10000");
+    EXPECT_EQ(winsOf(evaluation.getGameResult(3, Credits{2}, finals)), "3:271=10 -1:381=12 1:511=10000");
+    EXPECT_EQ(winsOf(evaluation.getGameResult(3, Credits{2}, finals, 3)), "3:271=30 -1:381=36 1:511=30000");
+    EXPECT_EQ(evaluation.getGameResult(1, Credits{1'000'000}, finals).totalWin(), Credits{5'002'000'000});
 }
 
 TEST(EvaluationLogic, PaysTwoScattersButTriggersOnlyOnThree) {
     const TitleRules rules = rulesOf("sablinor");
     const auto spin = [&](const char* line) {
-        return rules.evaluationLogic->getGameResult(1, 1, windowOf(*rules.symbols, line));
+        return rules.evaluationLogic->getGameResult(1, Credits{1}, windowOf(*rules.symbols, line));
     };
 
     const GameResult one = spin("ace scatter king queen jack");
@@ -71,7 +72,7 @@ TEST(EvaluationLogic, AnimatesTheBiggestWinAndStillTellsWhereTheScattersAre) {
     const TitleRules rules = rulesOf("sablinor");
     const Finals finals = windowOf(*rules.symbols, "horse ace scatter king scatter",
                                    "scatter shark queen horse jack", "ten king horse ace nine");
-    const GameResult result = rules.evaluationLogic->getGameResult(4, 1, finals);
+    const GameResult result = rules.evaluationLogic->getGameResult(4, Credits{1}, finals);
 
     EXPECT_EQ(winsOf(result), "-1:391=20 4:4132=200");
     EXPECT_EQ(animatedCellsOf(result), "2..../.2.2./..2..");
@@ -83,7 +84,7 @@ TEST(EvaluationLogic, AnimatesTheBiggestWinAndStillTellsWhereTheScattersAre) {
 TEST(EvaluationLogic, PricesThreeReels) {
     const TitleRules rules = rulesOf("bravlet");
     const Finals finals = rules.reelLogic->regularReels().finalsAt(std::vector{16, 1, 15});
-    EXPECT_EQ(winsOf(rules.evaluationLogic->getGameResult(5, 10, finals)), "3:341=80 2:371=200");
+    EXPECT_EQ(winsOf(rules.evaluationLogic->getGameResult(5, Credits{10}, finals)), "3:341=80 2:371=200");
 }
 
 }  // namespace

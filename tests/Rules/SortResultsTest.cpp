@@ -6,10 +6,10 @@ namespace quenzy::test {
 namespace {
 
 /// Names the wins A, B, C and so on, and returns the names in sorted order.
-std::string sorted(const std::vector<Credits>& wins) {
+std::string sorted(const std::vector<std::int64_t>& wins) {
     std::vector<WinEntry> entries;
-    for (const Credits win : wins) {
-        entries.push_back({.winline = lastNumber(entries), .win = win});
+    for (const std::int64_t win : wins) {
+        entries.push_back({.winline = lastNumber(entries), .win = Credits{win}});
     }
     sortResults(entries);
     std::string names;

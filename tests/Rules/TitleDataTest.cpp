@@ -88,7 +88,7 @@ TEST(TitleData, NamesEachPaytableRowByItsCountAndWhatItPaysFor) {
 
 class DoublingWildTitle : public testing::TestWithParam<const char*> {
 protected:
-    [[nodiscard]] Credits pay(int count, const SymbolEntry& symbol, int multi = 1) const {
+    [[nodiscard]] std::int64_t pay(int count, const SymbolEntry& symbol, int multi = 1) const {
         return rules_.wintableDefinition->betMulti({count, symbol.num, multi});
     }
 

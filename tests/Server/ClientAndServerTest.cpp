@@ -52,8 +52,8 @@ TEST_F(ClientAndServer, TheWelcomeVoucherPaysOnce) {
         platform.advance(1s);
     }
     EXPECT_THAT(successes, testing::ElementsAre(true, false));
-    EXPECT_EQ(meters().getCredits(), 35'000);
-    EXPECT_EQ(meters().getCollectCredits(), 2000);
+    EXPECT_EQ(meters().getCredits(), Credits{35'000});
+    EXPECT_EQ(meters().getCollectCredits(), Credits{2000});
 }
 
 TEST_F(ClientAndServer, TheCasinoFinderShowsWhatThePageOffers) {

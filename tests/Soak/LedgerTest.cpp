@@ -8,24 +8,24 @@ namespace {
 using namespace testing;
 
 TEST(LedgerTest, PlainPlayMustMatchToTheCredit) {
-    Ledger ledger(1'000);
-    ledger.bet(25);
-    ledger.win(40);
-    ledger.grant(500);
-    EXPECT_EQ(ledger.settle(1'515), std::nullopt);
-    EXPECT_EQ(ledger.balance(), 1'515);
+    Ledger ledger(Credits{1'000});
+    ledger.bet(Credits{25});
+    ledger.win(Credits{40});
+    ledger.grant(Credits{500});
+    EXPECT_EQ(ledger.settle(Credits{1'515}), std::nullopt);
+    EXPECT_EQ(ledger.balance(), Credits{1'515});
 
-    ledger.bet(25);
-    EXPECT_THAT(ledger.settle(1'489), Optional(HasSubstr("the ledger says 1490")));
-    EXPECT_EQ(ledger.balance(), 1'489) << "the next stretch starts from what is stored";
+    ledger.bet(Credits{25});
+    EXPECT_THAT(ledger.settle(Credits{1'489}), Optional(HasSubstr("the ledger says 1490")));
+    EXPECT_EQ(ledger.balance(), Credits{1'489}) << "the next stretch starts from what is stored";
 }
 
 TEST(LedgerTest, AGambleOrABonusLeavesARangeFromNothingToEveryDoubling) {
     struct Case {
         const char* name;
         std::function<void(Ledger&)> play;
-        Credits lowest;
-        Credits highest;
+        std::int64_t lowest;
+        std::int64_t highest;
     };
     const std::vector<Case> cases{
         {"a gamble lost", [](Ledger& ledger) { ledger.gamble(false); }, 0, 100},
@@ -35,16 +35,18 @@ TEST(LedgerTest, AGambleOrABonusLeavesARangeFromNothingToEveryDoubling) {
     };
     for (const Case& test : cases) {
         const auto settleAt = [&](Credits credited) {
-            Ledger ledger(1'000);
-            ledger.bet(10);
-            ledger.win(100);
+            Ledger ledger(Credits{1'000});
+            ledger.bet(Credits{10});
+            ledger.win(Credits{100});
             test.play(ledger);
-            return ledger.settle(990 + credited);
+            return ledger.settle(Credits{990} + credited);
         };
-        EXPECT_EQ(settleAt(test.lowest), std::nullopt) << test.name;
-        EXPECT_EQ(settleAt(test.highest), std::nullopt) << test.name;
-        EXPECT_THAT(settleAt(test.lowest - 1), Optional(HasSubstr("outside the ledger"))) << test.name;
-        EXPECT_THAT(settleAt(test.highest + 1), Optional(HasSubstr("outside the ledger"))) << test.name;
+        EXPECT_EQ(settleAt(Credits{test.lowest}), std::nullopt) << test.name;
+        EXPECT_EQ(settleAt(Credits{test.highest}), std::nullopt) << test.name;
+        EXPECT_THAT(settleAt(Credits{test.lowest - 1}), Optional(HasSubstr("outside the ledger")))
+            << test.name;
+        EXPECT_THAT(settleAt(Credits{test.highest + 1}), Optional(HasSubstr("outside the ledger")))
+            << test.name;
     }
 }
 

@@ -69,9 +69,9 @@ TEST(Bravlet, ALossCostsOneStakeForAllFiveLines) {
     game.pressBet();
     pressMaxBet(game);
     game.playUntil(INIT);
-    EXPECT_EQ(game.title().gameUi().totalBet(), 10);
-    EXPECT_EQ(game.shownCredits(), 9990);
-    EXPECT_EQ(game.storedCredits(), 9990);
+    EXPECT_EQ(game.title().gameUi().totalBet(), Credits{10});
+    EXPECT_EQ(game.shownCredits(), Credits{9990});
+    EXPECT_EQ(game.storedCredits(), Credits{9990});
     EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 1);
     EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 10);
 }
@@ -84,9 +84,9 @@ TEST(Bravlet, LinesLightUpSmallestFirstAndStayLitUntilCollected) {
     game.platform().audio().forgetPlays();
     game.advance(650ms);
     EXPECT_THAT(litLines(game), ElementsAre(3));
-    EXPECT_EQ(game.shownWin(), 0);
+    EXPECT_EQ(game.shownWin(), Credits{0});
     game.advance(250ms);
-    EXPECT_EQ(game.shownWin(), 80);
+    EXPECT_EQ(game.shownWin(), Credits{80});
     game.advance(150ms);
     EXPECT_EQ(game.state(), SHOW_CHOICES);
     EXPECT_THAT(litLines(game), ElementsAre(2, 3));
@@ -96,9 +96,9 @@ TEST(Bravlet, LinesLightUpSmallestFirstAndStayLitUntilCollected) {
     game.pressCollect();
     game.advance(Playtest::COLLECT_TIME);
     EXPECT_THAT(litLines(game), IsEmpty());
-    EXPECT_EQ(game.shownCredits(), 10'270);
-    EXPECT_EQ(game.storedCredits(), 10'270);
-    EXPECT_EQ(game.totalWin(), 280);
+    EXPECT_EQ(game.shownCredits(), Credits{10'270});
+    EXPECT_EQ(game.storedCredits(), Credits{10'270});
+    EXPECT_EQ(game.totalWin(), Credits{280});
     EXPECT_EQ(game.platform().pictureLoads(), loads);
 }
 
@@ -131,7 +131,7 @@ TEST(Bravlet, SpinHurriesOnePresentationAndNotTheNext) {
     EXPECT_NEAR(timePresentation(game, true).count(), 500 + 5 * 75, 60);
     EXPECT_NEAR(timePresentation(game, false).count(), 500 + 5 * 250, 60);
     EXPECT_EQ(game.state(), SHOW_CHOICES);
-    EXPECT_EQ(game.shownWin(), 400);
+    EXPECT_EQ(game.shownWin(), Credits{400});
     EXPECT_EQ(game.platform().audio().timesPlayed("Bravlet"), 0);
 }
 
@@ -140,7 +140,7 @@ TEST(Bravlet, ThePaytableFollowsTheStakeAndMarksWhatHasWon) {
     game.pressBet();
     game.spin(plumsAndMelons());
     game.playUntil(SHOW_CHOICES);
-    EXPECT_EQ(game.shownWin(), 28 * 15);
+    EXPECT_EQ(game.shownWin(), Credits{28 * 15});
     game.turnPage();
     EXPECT_TRUE(game.platform().showsText("3000"));
     EXPECT_TRUE(game.platform().showsPicture("Bravlet_Media_GFX_winframe1.png"));
@@ -152,15 +152,15 @@ TEST(Bravlet, OnlyAWinAboveTheLimitIsCollectedUnasked) {
     pressMaxBet(game);
     game.spin(threeStars());
     game.playUntil(INIT);
-    EXPECT_EQ(game.storedCredits(), 209'000);
-    EXPECT_EQ(game.totalWin(), 200'000);
+    EXPECT_EQ(game.storedCredits(), Credits{209'000});
+    EXPECT_EQ(game.totalWin(), Credits{200'000});
 
-    while (game.title().gameUi().totalBet() != 500) {
+    while (game.title().gameUi().totalBet() != Credits{500}) {
         game.pressBet();
     }
     game.spin(threeStars());
     game.playUntil(SHOW_CHOICES);
-    EXPECT_EQ(game.shownWin(), 100'000);
+    EXPECT_EQ(game.shownWin(), Credits{100'000});
 }
 
 TEST(Bravlet, TheGambleDoublesHalvesAndLoses) {
@@ -172,9 +172,9 @@ TEST(Bravlet, TheGambleDoublesHalvesAndLoses) {
     game.pressTakeHalf();
     game.gamble(false);
     game.playUntil(INIT);
-    EXPECT_EQ(game.shownWin(), 0);
-    EXPECT_EQ(game.shownCredits(), 10'390);
-    EXPECT_EQ(game.storedCredits(), 10'390);
+    EXPECT_EQ(game.shownWin(), Credits{0});
+    EXPECT_EQ(game.shownCredits(), Credits{10'390});
+    EXPECT_EQ(game.storedCredits(), Credits{10'390});
 }
 
 TEST(Bravlet, AWinOnItsWayPaysForTheNextSpinAndKeepsApartFromItsWin) {
@@ -183,19 +183,19 @@ TEST(Bravlet, AWinOnItsWayPaysForTheNextSpinAndKeepsApartFromItsWin) {
     game.playUntil(SHOW_CHOICES);
     game.draws().stops(threeStars());
     game.platform().tap({400, 300});
-    EXPECT_EQ(game.storedCredits(), 390);
+    EXPECT_EQ(game.storedCredits(), Credits{390});
     game.playUntil(WINLINE_ACTIVE);
     game.pressSpin();
     game.playUntil(SHOW_CHOICES);
     game.advance(Playtest::COLLECT_TIME);
-    EXPECT_EQ(game.shownCredits(), 390);
-    EXPECT_EQ(game.shownWin(), 2000);
+    EXPECT_EQ(game.shownCredits(), Credits{390});
+    EXPECT_EQ(game.shownWin(), Credits{2000});
 }
 
 TEST(Bravlet, AutoPlayCollectsAndGoesOnUntilTheCreditsRunOut) {
     for (const bool turbo : {false, true}) {
         Playtest game("bravlet", {.credits = 10, .options = {.turbo = turbo}});
-        game.draws().stops(game.stopsWinning(80));
+        game.draws().stops(game.stopsWinning(Credits{80}));
         const Stops loss = game.losingStops();
         for (int spin = 0; spin < 8; ++spin) {
             game.draws().stops(loss);
@@ -204,8 +204,8 @@ TEST(Bravlet, AutoPlayCollectsAndGoesOnUntilTheCreditsRunOut) {
         game.playUntil(PURCHASE);
         EXPECT_TRUE(Purchase::getInstance().isPurchaseVisible());
         EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 9);
-        EXPECT_EQ(game.totalWin(), 80);
-        EXPECT_EQ(game.storedCredits(), 0);
+        EXPECT_EQ(game.totalWin(), Credits{80});
+        EXPECT_EQ(game.storedCredits(), Credits{0});
     }
 }
 
@@ -215,8 +215,8 @@ TEST(Bravlet, TooFewCreditsLowerTheStakeAndTheNextSpinIsPricedAtIt) {
     EXPECT_EQ(game.state(), INIT);
     game.pressSpin();
     game.playUntil(SHOW_CHOICES);
-    EXPECT_EQ(game.storedCredits(), 0);
-    EXPECT_EQ(game.shownWin(), 5 * 8 * 7);
+    EXPECT_EQ(game.storedCredits(), Credits{0});
+    EXPECT_EQ(game.shownWin(), Credits{5 * 8 * 7});
 }
 
 TEST(Bravlet, ClosingTheTitleCallsOffWhateverIsPending) {
@@ -227,7 +227,7 @@ TEST(Bravlet, ClosingTheTitleCallsOffWhateverIsPending) {
         game.playUntil(moment);
         game.director().destroyMachine();
         game.advance(10s);
-        EXPECT_EQ(game.storedCredits(), 9990);
+        EXPECT_EQ(game.storedCredits(), Credits{9990});
         EXPECT_THAT(game.platform().pictures(), IsEmpty());
     }
 }
@@ -248,8 +248,8 @@ TEST(Bravlet, ClosingTheWindowCollectsTheLinesLitAndStillToLight) {
         game.advance(moment.later);
         ASSERT_EQ(game.state(), moment.state) << moment.name;
         game.platform().close();
-        EXPECT_EQ(game.storedCredits(), 9990 + 280) << moment.name;
-        EXPECT_EQ(game.totalWin(), 280) << moment.name;
+        EXPECT_EQ(game.storedCredits(), Credits{9990 + 280}) << moment.name;
+        EXPECT_EQ(game.totalWin(), Credits{280}) << moment.name;
     }
 }
 
@@ -259,7 +259,7 @@ TEST(Bravlet, QuittingDuringACollectKeepsTheWin) {
     game.pressCollect();
     game.quit();
     game.open();
-    EXPECT_EQ(game.shownCredits(), 10'390);
+    EXPECT_EQ(game.shownCredits(), Credits{10'390});
 }
 
 }  // namespace

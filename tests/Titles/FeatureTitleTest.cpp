@@ -28,7 +28,7 @@ bool FeatureTitleTest::showsCount(int current, int total) {
 }
 
 bool FeatureTitleTest::showsTotal(Credits total) {
-    return game.platform().showsText(title.totalWords + std::to_string(total));
+    return game.platform().showsText(title.totalWords + fmt::format("{}", total));
 }
 
 void FeatureTitleTest::finishWith(Credits total) {
@@ -36,14 +36,14 @@ void FeatureTitleTest::finishWith(Credits total) {
     game.playFeatureGamesUntil(SHOW_WIN_FG_CLOSED);
     game.advance(2s);
     EXPECT_TRUE(game.platform().showsPicture(picture));
-    EXPECT_TRUE(game.platform().showsText(std::to_string(total)));
+    EXPECT_TRUE(game.platform().showsText(fmt::format("{}", total)));
     EXPECT_EQ(game.shownCredits(), balance);
 
     game.playUntil(INIT);
     EXPECT_FALSE(game.platform().showsPicture(picture));
     EXPECT_EQ(game.shownCredits(), balance + total);
     EXPECT_EQ(game.storedCredits(), balance + total);
-    EXPECT_EQ(game.shownWin(), 0);
+    EXPECT_EQ(game.shownWin(), Credits{0});
 }
 
 namespace {
@@ -100,7 +100,7 @@ TEST_P(FeatureTitleTest, StartsEachSeriesAfreshAndLeavesNothingBehind) {
     winFeatureGames();
     EXPECT_TRUE(showsCount(0, title.games));
     queue(loses, title.games);
-    finishWith(0);
+    finishWith(Credits{0});
     game.advance(2s);
     EXPECT_EQ(Dispatcher::getInstance().listenerCount(), listeners);
     game.quit();
@@ -116,7 +116,7 @@ TEST_P(FeatureTitleTest, GivesTheBannerTheCornerOfTheRankBadgeWhileItIsUp) {
     EXPECT_FALSE(game.platform().showsPicture(badge));
 
     queue(loses, title.games);
-    finishWith(0);
+    finishWith(Credits{0});
     game.advance(1s);
     EXPECT_TRUE(game.platform().showsText(rank));
     EXPECT_TRUE(game.platform().showsPicture(badge));
@@ -129,7 +129,7 @@ TEST_P(FeatureTitleTest, KeepsAWinThatIsStillFlyingIntoTheBannerOverASuspend) {
     game.pressSpin();
     game.pressCollect();
     game.playUntil(WIN_FEATURE_GAME);
-    EXPECT_TRUE(showsTotal(0));
+    EXPECT_TRUE(showsTotal(Credits{0}));
 
     game.platform().suspend();
     EXPECT_EQ(game.storedCredits(), balance + win);

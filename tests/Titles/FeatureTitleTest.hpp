@@ -41,7 +41,7 @@ protected:
     const FeatureTitleCase& title = GetParam();
     FeaturePlaytest game{title.key};
     /// When the feature games began.
-    Credits balance = 0;
+    Credits balance;
 };
 
 }  // namespace quenzy::test

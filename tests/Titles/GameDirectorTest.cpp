@@ -33,7 +33,7 @@ protected:
         BuiltContent{bakedContent()}(*rules.symbols);
     }
 
-    static Credits openings(std::string_view key) {
+    static std::int64_t openings(std::string_view key) {
         return MeterStore::getInstance().getMeter(key, MeterStore::METER_GAME_OPENED).value_or(0);
     }
 
@@ -89,7 +89,7 @@ TEST_F(GameDirectorTest, ATitleIsDestroyedWhenItHasSlidOut) {
 }
 
 TEST_F(GameDirectorTest, OnlyAResumeAfterALongAbsenceCountsAnOpeningOfTheApp) {
-    const Credits atStart = openings(MeterStore::GAME_MACHINE);
+    const std::int64_t atStart = openings(MeterStore::GAME_MACHINE);
     dispatch(AppResumed{});  // the platform sends none before a suspend, but the loader must count it
     EXPECT_EQ(openings(MeterStore::GAME_MACHINE), atStart + 1);
     platform.suspend();

@@ -136,7 +136,7 @@ TEST_P(OstrevinExpansionTest, SpreadsTheSymbolOverEveryCellOfItsReelsAndPaysEach
     const auto grey = [&](int reel, int row) {
         return SymbolsOstrevin::greyPicture(symbols, finals.at({reel, row}));
     };
-    EXPECT_EQ(game.shownWin(), 0);
+    EXPECT_EQ(game.shownWin(), Credits{0});
 
     game.advance(600ms);
     EXPECT_EQ(screen.audio().timesPlayed("gray"), 1);
@@ -156,10 +156,10 @@ TEST_P(OstrevinExpansionTest, SpreadsTheSymbolOverEveryCellOfItsReelsAndPaysEach
     EXPECT_GE(screen.audio().timesPlayed("bonusCount"), 2);
 
     game.advance(5s);
-    EXPECT_GT(game.shownWin(), 0);
-    EXPECT_LT(game.shownWin(), 25 * 10) << "the lines pay one by one";
+    EXPECT_GT(game.shownWin(), Credits{0});
+    EXPECT_LT(game.shownWin(), Credits{25 * 10}) << "the lines pay one by one";
     game.playUntil(SHOW_CHOICES_FG, 10s);
-    EXPECT_EQ(game.shownWin(), 25 * 10);
+    EXPECT_EQ(game.shownWin(), Credits{25 * 10});
     EXPECT_FALSE(cellShows(1, 1, picture(MONA)) && cellShows(1, 2, picture(MONA)) &&
                  cellShows(1, 3, picture(MONA)))
         << "the copies have gone";
@@ -168,7 +168,7 @@ TEST_P(OstrevinExpansionTest, SpreadsTheSymbolOverEveryCellOfItsReelsAndPaysEach
     const Credits stored = game.storedCredits();
     game.pressCollect();
     game.advance(400ms);
-    EXPECT_EQ(game.storedCredits(), stored + 250);
+    EXPECT_EQ(game.storedCredits(), stored + Credits{250});
     EXPECT_TRUE(screen.showsText("250"));
 }
 
@@ -188,8 +188,8 @@ TEST_P(OstrevinClosingTest, ClosingTheWindowHandsTheWholeSpreadToTheSeries) {
     const Credits stored = game.storedCredits();
     const Credits booked = game.totalWin();
     game.platform().close();
-    EXPECT_EQ(game.storedCredits(), stored + 25 * 10);
-    EXPECT_EQ(game.totalWin(), booked + 25 * 10);
+    EXPECT_EQ(game.storedCredits(), stored + Credits{25} * 10);
+    EXPECT_EQ(game.totalWin(), booked + Credits{25} * 10);
 }
 
 TEST_F(OstrevinTest, GoesStraightOnWhenTheSymbolShowsOnTooFewReels) {
@@ -197,13 +197,13 @@ TEST_F(OstrevinTest, GoesStraightOnWhenTheSymbolShowsOnTooFewReels) {
     spinShowing(QUEEN, {2, 4});
     game.playUntil(FEATURE_GAME_READY, 5s);
     EXPECT_EQ(screen.audio().timesPlayed("gray"), 0);
-    EXPECT_EQ(game.shownWin(), 0);
+    EXPECT_EQ(game.shownWin(), Credits{0});
 }
 
 TEST_F(OstrevinTest, AddsTheSpreadToALineWinBeforeTheChoice) {
     winFeatureGames(MONA);
     const Credits lineWin = [&] {
-        Credits win = 0;
+        Credits win;
         game.queueFeatureSpins([&](const GameResult& result) {
             win = result.totalWin();
             return !result.entries.empty() && !result.bonusTrigger && reelsShowing(result, MONA) == 2;
@@ -212,7 +212,7 @@ TEST_F(OstrevinTest, AddsTheSpreadToALineWinBeforeTheChoice) {
     }();
     game.pressSpin();
     game.playUntil(SHOW_CHOICES_FG, 60s);
-    EXPECT_EQ(game.shownWin(), lineWin + 25 * 10);
+    EXPECT_EQ(game.shownWin(), lineWin + Credits{25} * 10);
 }
 
 /// A skipped presentation is noted until the spread is over, and no longer.

@@ -40,12 +40,12 @@ const State SHOWING = titleState(1);
 const std::vector<std::string> TWINS{"velmorra", "quimbly"};
 
 bool isBonusWin(const GameResult& result) {
-    return result.bonusTrigger && result.totalWin() > 0;
+    return result.bonusTrigger && result.totalWin() > Credits::zero();
 }
 
 /// A win with nothing of either half in it.
 bool isPlainWin(const GameResult& result) {
-    return !result.bonusTrigger && result.totalWin() > 0 && result.aniMatrix &&
+    return !result.bonusTrigger && result.totalWin() > Credits::zero() && result.aniMatrix &&
            result.aniMatrix->specialAnimation == SpecialAnimation::None;
 }
 
@@ -78,8 +78,8 @@ protected:
 
 TEST_P(TwinTest, ShowsTheWinAndThenMultipliesItWithoutOfferingItFirst) {
     const Credits win = spinIntoBonus();
-    EXPECT_GT(win, 0);
-    EXPECT_EQ(game.totalWin(), 0) << "the win is not booked before it is multiplied";
+    EXPECT_GT(win, Credits::zero());
+    EXPECT_EQ(game.totalWin(), Credits{0}) << "the win is not booked before it is multiplied";
     const Millis start = Timeline::now();
     game.playUntil(SHOW_CHOICES);
     EXPECT_GE(Timeline::now() - start, GetParam().showTime);
@@ -109,14 +109,14 @@ TEST_P(TwinTest, CountsUpOneWinAtATimeToTheTopMultiplier) {
     const Credits win = spinIntoBonus(7);
     // Other meters may show a multiple of the win already; only the counter's count.
     const std::vector<std::string> before = screen.texts();
-    const auto counts = [&](Credits step) {
-        return step == 1 || std::ranges::find(before, std::to_string(step * win)) == before.end();
+    const auto counts = [&](int step) {
+        return step == 1 || std::ranges::find(before, fmt::format("{}", step * win)) == before.end();
     };
     std::vector<Credits> counted;
     screen.advanceUntil(
         [&] {
-            for (Credits step = 1; step <= 10; ++step) {
-                if (counts(step) && screen.showsText(std::to_string(step * win)) &&
+            for (int step = 1; step <= 10; ++step) {
+                if (counts(step) && screen.showsText(fmt::format("{}", step * win)) &&
                     std::ranges::find(counted, step * win) == counted.end()) {
                     counted.push_back(step * win);
                 }
@@ -125,7 +125,7 @@ TEST_P(TwinTest, CountsUpOneWinAtATimeToTheTopMultiplier) {
         },
         90s);
     std::vector<Credits> expected;
-    for (Credits step = 1; step <= 10; ++step) {
+    for (int step = 1; step <= 10; ++step) {
         if (counts(step)) {
             expected.push_back(step * win);
         }
@@ -200,11 +200,11 @@ TEST_P(TwinTest, OffersTheMultipliedWinWithThePanelOfEveryOtherChoice) {
 }
 
 TEST_P(TwinTest, AProductAboveTheLimitIsOfferedOnlyToCollect) {
-    constexpr Credits LINE_BET = 50;
+    constexpr int LINE_BET = 50;
     const Stops stops = game.findStops([](const GameResult& result) {
         return isBonusWin(result) && result.totalWin() * LINE_BET * 10 > GenericStateMachine::DOUBLE_UP_LIMIT;
     });
-    game.chooseBet(25, LINE_BET);
+    game.chooseBet(25, Credits{LINE_BET});
     game.draws().bonus(7);
     game.spin(stops);
     game.playUntil(SHOW_CHOICES);
@@ -220,7 +220,7 @@ TEST_P(TwinTest, APairOnASpinThatWinsNothingStartsNothing) {
     game.playUntil(INIT);
     game.advance(20s);
     EXPECT_EQ(game.state(), INIT);
-    EXPECT_EQ(game.shownCredits(), 10'000 - 25);
+    EXPECT_EQ(game.shownCredits(), Credits{10'000 - 25});
 }
 
 TEST_P(TwinTest, AHalfAloneHasItsMomentAfterItsDelayUnlessCutShort) {
@@ -255,7 +255,7 @@ TEST_P(TwinTest, AHalfAloneHasItsMomentAfterItsDelayUnlessCutShort) {
 TEST_P(TwinTest, ALossCostsTheBetAndAPlainWinIsOfferedAndCollected) {
     game.spin(game.losingStops());
     game.playUntil(INIT);
-    EXPECT_EQ(game.storedCredits(), 10'000 - 25);
+    EXPECT_EQ(game.storedCredits(), Credits{10'000 - 25});
 
     const Stops stops = game.findStops(isPlainWin);
     const Credits win = game.price(stops).totalWin();
@@ -264,7 +264,7 @@ TEST_P(TwinTest, ALossCostsTheBetAndAPlainWinIsOfferedAndCollected) {
     EXPECT_EQ(game.shownWin(), win);
     game.pressCollect();
     game.advance(Playtest::COLLECT_TIME);
-    EXPECT_EQ(game.storedCredits(), 10'000 - 50 + win);
+    EXPECT_EQ(game.storedCredits(), Credits{10'000} - Credits{50} + win);
     EXPECT_EQ(game.shownCredits(), game.storedCredits());
     EXPECT_EQ(game.totalWin(), win);
     EXPECT_EQ(game.meter(MeterStore::METER_TOTAL_BET), 50);
@@ -292,7 +292,7 @@ TEST_P(TwinTest, AWinCutShortByASpinOrATapStillLeadsIntoTheShow) {
         game.advance(Playtest::COLLECT_TIME);
     }
     EXPECT_EQ(game.totalWin(), 6 * win);
-    EXPECT_EQ(game.storedCredits(), 10'000 - 50 + 6 * win);
+    EXPECT_EQ(game.storedCredits(), Credits{10'000} - Credits{50} + 6 * win);
 }
 
 TEST_P(TwinTest, AutoPlayCollectsGoesOnAndEndsAtTheShow) {
@@ -344,7 +344,7 @@ TEST(Twins, RunningOutOfCreditsUnderAutoPlayOpensTheShop) {
         EXPECT_TRUE(Purchase::getInstance().isPurchaseVisible()) << key;
         EXPECT_FALSE(game.title().gameUi().isAutoPlay()) << key;
         EXPECT_EQ(game.meter(MeterStore::METER_GAMES_PLAYED), 2) << key;
-        EXPECT_EQ(game.storedCredits(), 0) << key;
+        EXPECT_EQ(game.storedCredits(), Credits{0}) << key;
     }
 }
 
@@ -367,7 +367,7 @@ TEST(Twins, ClosingTheTitleCallsOffWhateverIsPending) {
             game.director().destroyMachine();
             game.advance(40s);
             EXPECT_THAT(game.platform().pictures(), testing::IsEmpty()) << key;
-            EXPECT_EQ(game.storedCredits(), 10'000 - 25) << key;
+            EXPECT_EQ(game.storedCredits(), Credits{10'000 - 25}) << key;
         }
     }
 }

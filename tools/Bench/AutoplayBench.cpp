@@ -13,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int FRAMES_PER_MINUTE = 60 * FRAMES_PER_SECOND;
 /// Enough that autoplay never runs out within the hour.
-constexpr Credits CREDITS = 1'000'000'000;
+constexpr std::int64_t CREDITS = 1'000'000'000;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ AutoplayFigures measureAutoplay(std::chrono::minutes gameTime) {
     const int frames = static_cast<int>(gameTime.count()) * FRAMES_PER_MINUTE;
     std::vector<double> frameTimes;
     frameTimes.reserve(static_cast<std::size_t>(frames));
-    const Credits gamesBefore = game.meter(MeterStore::METER_GAMES_PLAYED);
+    const std::int64_t gamesBefore = game.meter(MeterStore::METER_GAMES_PLAYED);
     game.holdSpin();
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < frames; ++frame) {

@@ -11,7 +11,7 @@ namespace quenzy {
 
 BenchTitle::BenchTitle(const std::string& key, const std::vector<std::vector<int>>& spins, double* buildTime)
     : director_([](const SymbolSet&) { dispatch(LoadingComplete{}); }) {
-    MeterStore::getInstance().setCredits(1'000'000'000);
+    MeterStore::getInstance().setCredits(Credits{1'000'000'000});
     for (const auto& stops : spins) {
         draws_.stops(stops);
     }

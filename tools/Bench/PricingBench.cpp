@@ -35,7 +35,7 @@ void priceSpins(benchmark::State& state, std::string_view key) {
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        GameResult result = rules.evaluationLogic->getGameResult(LINES, 1, windows[next]);
+        GameResult result = rules.evaluationLogic->getGameResult(LINES, Credits{1}, windows[next]);
         benchmark::DoNotOptimize(result);
         next = (next + 1) % windows.size();
     }

@@ -63,7 +63,7 @@ void installContent(const Rig& rig, const std::string& folder) {
 }
 
 bool isPlainWin(const GameResult& result) {
-    return !result.bonusTrigger && result.totalWin() > 0;
+    return !result.bonusTrigger && result.totalWin() > Credits::zero();
 }
 
 /// The road that a player takes: the start, the shop, a downloaded title and its spins, back to the

@@ -67,7 +67,7 @@ Json describe(const GameResult& result) {
     Json entries = Json::array();
     for (const WinEntry& entry : result.entries) {
         const PayId id = entry.situation;
-        entries.push_back({entry.winline, entry.win, id.symbol, id.count, id.multi, id.text()});
+        entries.push_back({entry.winline, entry.win.count(), id.symbol, id.count, id.multi, id.text()});
     }
     return {{"entries", entries}, {"bonusTrigger", result.bonusTrigger}};
 }

@@ -69,7 +69,7 @@ GameResult SpinPricer::price(const std::string& request) {
     const int lineBet = numberUpTo(MAX_LINE_BET, words[LINE_BET], "the line bet");
     const int multiplier = numberUpTo(MAX_MULTIPLIER, words[MULTIPLIER], "the multiplier");
     const Finals finals = finalsAt({words.begin() + FIRST_STOP, words.end()}, strips);
-    return rules.evaluationLogic->getGameResult(lines, lineBet, finals, multiplier);
+    return rules.evaluationLogic->getGameResult(lines, Credits{lineBet}, finals, multiplier);
 }
 
 const TitleRules& SpinPricer::rulesOf(const std::string& key) {

@@ -23,7 +23,7 @@ int middleSymbol(const ReelColumn& column) {
 
 double scatterWin(const GameResult& result) {
     const auto entry = std::ranges::find_if(result.entries, &WinEntry::isScatter);
-    return entry == result.entries.end() ? 0 : static_cast<double>(entry->win);
+    return entry == result.entries.end() ? 0 : static_cast<double>(entry->win.count());
 }
 
 /// The means of one spin on one set of strips, in credits per credit staked.
@@ -34,8 +34,8 @@ public:
     /// Each row of a reel shows a symbol equally often, so every line has the mean of the first.
     [[nodiscard]] double lineReturn() const {
         return perStake(lines() * outcomes_.mean(middleSymbol, [this](const Finals& finals) {
-            const GameResult result = rules_.evaluationLogic->getGameResult(1, 1, finals);
-            return static_cast<double>(result.totalWin()) - scatterWin(result);
+            const GameResult result = rules_.evaluationLogic->getGameResult(1, Credits{1}, finals);
+            return static_cast<double>(result.totalWin().count()) - scatterWin(result);
         }));
     }
 
@@ -52,7 +52,7 @@ public:
     /// The part of the return that is won on spins with a trigger.
     [[nodiscard]] double returnOnTriggers() const {
         const auto win = [this](const Finals& finals) {
-            return static_cast<double>(price(finals).totalWin());
+            return static_cast<double>(price(finals).totalWin().count());
         };
         return perStake(outcomes_.mean(scatterTrait, [&](const Finals& finals) {
             return price(finals).bonusTrigger ? outcomes_.like(finals, scatterTrait).mean(win) : 0;
@@ -72,10 +72,10 @@ public:
 private:
     [[nodiscard]] int lines() const { return rules_.betting.winlines; }
     [[nodiscard]] GameResult price(const Finals& finals) const {
-        return rules_.evaluationLogic->getGameResult(lines(), 1, finals);
+        return rules_.evaluationLogic->getGameResult(lines(), Credits{1}, finals);
     }
     [[nodiscard]] double perStake(double credits) const {
-        return credits / static_cast<double>(rules_.betting.totalBet(lines(), 1));
+        return credits / static_cast<double>(rules_.betting.totalBet({lines(), Credits{1}}).count());
     }
 
     const TitleRules& rules_;

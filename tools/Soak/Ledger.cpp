@@ -27,10 +27,10 @@ void Ledger::bonus(const BonusResult& award) {
 
 Credits Ledger::highestCredit() const {
     // In floating point, for the bound may pass what a credit count can hold.
-    const long double highest = static_cast<long double>(wins_) * static_cast<long double>(multiplier_) *
-                                std::ldexp(1.0L, gamblesWon_);
-    constexpr auto MOST = static_cast<long double>(std::numeric_limits<Credits>::max());
-    return highest >= MOST ? std::numeric_limits<Credits>::max() : static_cast<Credits>(highest);
+    const long double highest = static_cast<long double>(wins_.count()) *
+                                static_cast<long double>(multiplier_) * std::ldexp(1.0L, gamblesWon_);
+    constexpr std::int64_t MOST = std::numeric_limits<std::int64_t>::max();
+    return Credits{highest >= static_cast<long double>(MOST) ? MOST : static_cast<std::int64_t>(highest)};
 }
 
 std::optional<std::string> Ledger::settle(Credits stored) {
@@ -40,7 +40,7 @@ std::optional<std::string> Ledger::settle(Credits stored) {
     if (isExact_ && credited != wins_) {
         problem = fmt::format("the balance is {} but the ledger says {} (bets {}, wins {}, grants {})",
                               stored, before + wins_, bets_, wins_, grants_);
-    } else if (!isExact_ && (credited < 0 || credited > highestCredit())) {
+    } else if (!isExact_ && (credited < Credits::zero() || credited > highestCredit())) {
         problem =
             fmt::format("the balance is {}, outside the ledger's {} to {} (bets {}, wins {}, grants {})",
                         stored, before, before + highestCredit(), bets_, wins_, grants_);

@@ -36,11 +36,11 @@ private:
     Credits highestCredit() const;
 
     Credits balance_;
-    Credits bets_ = 0;
-    Credits wins_ = 0;
-    Credits grants_ = 0;
+    Credits bets_;
+    Credits wins_;
+    Credits grants_;
     int gamblesWon_ = 0;
-    Credits multiplier_ = 1;
+    std::int64_t multiplier_ = 1;
     bool isExact_ = true;
 };
 

@@ -43,7 +43,7 @@ constexpr int MOST_FINDINGS = 10;
 constexpr std::string_view VOUCHER_LABEL = "Voucher Code: ";
 /// Into the text field beside the label.
 constexpr float FIELD_INSET = 40;
-constexpr Credits VOUCHER_STEP = 100;
+constexpr Credits VOUCHER_STEP{100};
 constexpr Millis GAMBLE_PATIENCE = 3s;
 constexpr int LOBBY_SAMPLES = 30;
 constexpr Millis LOBBY_SAMPLE_TIME = 1s;
@@ -221,7 +221,7 @@ void Soak::startSession() {
     MeterStore& meters = MeterStore::getInstance();
     if (!ledger_) {
         ledger_ = std::make_unique<Ledger>(meters.getCredits());
-        totalIn_ = meters.getMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN).value_or(0);
+        totalIn_ = meters.getCreditMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN);
     }
     listen();
 }
@@ -340,7 +340,7 @@ void Soak::actAnywhere() {
         note(fmt::format("weather {}", weather));
         session_->network.setWeather(WEATHERS.at(weather));
     } else if (roll < 85) {
-        session_->network.setNextVoucher(chance(0.5) ? 0 : VOUCHER_STEP * (1 + below(50)));
+        session_->network.setNextVoucher(chance(0.5) ? Credits::zero() : VOUCHER_STEP * (1 + below(50)));
         note("type");
         platform.type(fmt::format("SOAK{}", below(100'000)));
     } else if (roll < 86) {
@@ -454,13 +454,13 @@ void Soak::redeemFromAbout() {
     note("redeem a voucher");
     platform.tap(*redeem);
     pass(OVERLAY_SLIDE);
-    session_->network.setNextVoucher(0);
+    session_->network.setNextVoucher(Credits{0});
     fillVoucherForm(chance(0.5) ? std::string(SoakNetwork::WELCOME_VOUCHER)
                                 : fmt::format("QUENZY-{}", below(100'000)));
 }
 
 void Soak::redeemVoucher() {
-    const Credits credits = chance(0.3) ? 0 : VOUCHER_STEP * (1 + below(50));
+    const Credits credits = chance(0.3) ? Credits::zero() : VOUCHER_STEP * (1 + below(50));
     note(fmt::format("voucher for {}", credits));
     session_->network.setNextVoucher(credits);
     fillVoucherForm(fmt::format("SOAK{}", below(100'000)));
@@ -662,7 +662,7 @@ void Soak::answerSensibly(const std::vector<std::string>& buttons) {
 void Soak::checkQuiet() {
     ++report_.quietChecks;
     MeterStore& meters = MeterStore::getInstance();
-    const Credits totalIn = meters.getMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN).value_or(0);
+    const Credits totalIn = meters.getCreditMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN);
     if (totalIn > totalIn_) {
         ++report_.collectsAndPurchases;
     }
@@ -671,7 +671,7 @@ void Soak::checkQuiet() {
     if (const auto problem = ledger_->settle(meters.getCredits())) {
         find(*problem);
     }
-    if (meters.getCredits() < 0) {
+    if (meters.getCredits() < Credits::zero()) {
         find(fmt::format("the balance is negative: {}", meters.getCredits()));
     }
     if (!meters.isAllMetersTrusted()) {
@@ -721,7 +721,7 @@ void Soak::onOutcome(const ServerMessage& message) {
                           },
                           [this](const DoubleUpResult& card) {
                               ++report_.gambles;
-                              ledger_->gamble(card.doubleUpWin > 0);
+                              ledger_->gamble(card.doubleUpWin > Credits::zero());
                           }},
                message.message);
 }
@@ -755,19 +755,20 @@ void Soak::onSpin(const GameResult& result) {
         find(fmt::format("{}: the spin was priced {}, but its stops pay {}", priced.key, result.totalWin(),
                          win));
     }
-    ledger_->bet(betting.totalBet(lines, linebet));
+    ledger_->bet(betting.totalBet({lines, linebet}));
     ledger_->win(win);
     if (options_.plant == Fault::LostCredit) {
-        MeterStore::getInstance().addToCredits(-1);
+        MeterStore::getInstance().addToCredits(Credits{-1});
     }
 }
 
 Credits Soak::expansionWin(const Title& title, const GameResult& result, int lines, Credits linebet) const {
     if (!featureSymbol_) {
-        return 0;
+        return Credits::zero();
     }
     const auto expansion = findExpansion(result.finals, *featureSymbol_, *title.rules.wintableDefinition);
-    return expansion ? expansion->betMulti * linebet * lines * result.featureMulti.value_or(1) : 0;
+    return expansion ? linebet * expansion->betMulti * lines * result.featureMulti.value_or(1)
+                     : Credits::zero();
 }
 
 void Soak::noteState() {

@@ -128,7 +128,7 @@ private:
     std::vector<Title> titles_;
     SoakReport report_;
     std::unique_ptr<Ledger> ledger_;
-    Credits totalIn_ = 0;
+    Credits totalIn_;
     std::int64_t wallSeconds_ = 0;
     double minutesBefore_ = 0;
     int outcomes_ = 0;

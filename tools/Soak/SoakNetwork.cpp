@@ -30,8 +30,8 @@ HttpReply refusal(std::string_view reason) {
     return {.status = 200, .body = fmt::format(R"({{"success": false, "reason": "{}"}})", reason)};
 }
 
-HttpReply voucherReply(Credits credits, Credits collectBonus = 0) {
-    if (credits <= 0) {
+HttpReply voucherReply(Credits credits, Credits collectBonus = Credits::zero()) {
+    if (credits <= Credits::zero()) {
         return refusal("This voucher is not valid.");
     }
     return {.status = 200,

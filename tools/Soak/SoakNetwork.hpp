@@ -13,8 +13,8 @@ public:
 
     /// The stand-in server's own voucher: once for each device, then refused as already redeemed.
     static constexpr std::string_view WELCOME_VOUCHER = "QUENZY-WELCOME";
-    static constexpr Credits WELCOME_CREDITS = 25'000;
-    static constexpr Credits WELCOME_COLLECT_BONUS = 2'000;
+    static constexpr Credits WELCOME_CREDITS{25'000};
+    static constexpr Credits WELCOME_COLLECT_BONUS{2'000};
 
     /// Answers every request on `transport` from now on. The welcome voucher's claim outlives the app,
     /// as the server's record of it does.
@@ -32,7 +32,7 @@ private:
     test::ScriptedTransport& transport_;
     bool& isWelcomeClaimed_;
     Weather weather_ = Weather::Fine;
-    Credits voucherCredits_ = 0;
+    Credits voucherCredits_;
 };
 
 }  // namespace quenzy::soak

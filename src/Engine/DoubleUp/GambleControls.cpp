@@ -34,7 +34,7 @@ GambleControls::GambleControls(Group& bar, Group& table, const GameCoreFiles& re
       glows_(placed(table, res.doubleUp.glowBlack, Anchor::CENTRE, BLACK_CENTRE),
              placed(table, res.doubleUp.glowRed, Anchor::CENTRE, RED_CENTRE)),
       plate_(placed(bar, res.doubleUp.buttonNextWin, Anchor::BOTTOM_CENTRE, PLATE_FOOT)),
-      nextWin_(makeAmount(0)) {
+      nextWin_(makeAmount(Credits::zero())) {
     const auto& files = res.doubleUp;
     addColourButton(*placed(table, files.black, Anchor::CENTRE, BLACK_CENTRE), CardColour::black, Id::black);
     addColourButton(*placed(table, files.red, Anchor::CENTRE, RED_CENTRE), CardColour::red, Id::red);
@@ -77,7 +77,7 @@ void GambleControls::addClickingButton(Node& node, Button button) {
 
 std::shared_ptr<Text> GambleControls::makeAmount(Credits value) const {
     auto text =
-        bar_.make<Text>(std::to_string(value), TextStyle{.font = Font::UnispaceBold, .size = AMOUNT_SIZE});
+        bar_.make<Text>(fmt::format("{}", value), TextStyle{.font = Font::UnispaceBold, .size = AMOUNT_SIZE});
     text->setMaxWidth(plate_->width() - 2 * AMOUNT_MARGIN);
     text->place(Anchor::CENTRE, plate_->bounds().centre() + AMOUNT_OFFSET);
     return text;

@@ -20,7 +20,7 @@ public:
     CardColour chosen() const { return chosen_; }
     ColourGlows& glows() { return glows_; }
 
-    void setNextWin(Credits value) const { nextWin_->setText(std::to_string(value)); }
+    void setNextWin(Credits value) const { nextWin_->setText(fmt::format("{}", value)); }
     void setNextWinAnimated(Credits value);
 
 private:

@@ -116,7 +116,7 @@ void GamePanel::collectWin() {
             send(Id::winCollected);
         }
     };
-    if (win_.comingValue() == 0) {
+    if (win_.comingValue() == Credits::zero()) {
         // Not at once: the caller starts to wait for the answer only after this call.
         scope_.after(0ms, report);
         return;
@@ -126,7 +126,7 @@ void GamePanel::collectWin() {
 }
 
 void GamePanel::takeHalf() {
-    if (win_.value() <= 1) {
+    if (win_.value() <= Credits{1}) {
         send(Id::takeHalf);
         return;
     }
@@ -140,7 +140,7 @@ void GamePanel::takeHalf() {
 }
 
 std::optional<Credits> GamePanel::takeHalfFg(const SoundName& sound) {
-    if (win_.value() <= 1) {
+    if (win_.value() <= Credits{1}) {
         send(Id::takeHalf);
         return std::nullopt;
     }
@@ -152,12 +152,12 @@ std::optional<Credits> GamePanel::takeHalfFg(const SoundName& sound) {
 
 Credits GamePanel::takeWinFeatureGame(const SoundName& sound) {
     const auto report = [] { send(Id::takeFeatureWinComplete); };
-    if (win_.value() == 0) {
+    if (win_.value() == Credits::zero()) {
         scope_.after(0ms, report);
-        return 0;
+        return Credits::zero();
     }
     play(sound);
-    win_.burstTo(0).then(report);
+    win_.burstTo(Credits::zero()).then(report);
     return win_.value();
 }
 
@@ -169,8 +169,8 @@ void GamePanel::grantWin(Credits win) {
 /// The meter goes over as it stands by now, which may be more than when it set off.
 void GamePanel::landWin() {
     grantWin(win_.value());
-    win_.set(0);
-    landCredits(std::exchange(grantedWin_, 0));
+    win_.set(Credits::zero());
+    landCredits(std::exchange(grantedWin_, Credits::zero()));
 }
 
 void GamePanel::landCredits(Credits amount) {
@@ -270,7 +270,7 @@ void GamePanel::wireButtons() {
         }
     };
     const auto whenIdle = [this] { return isIdle(); };
-    const auto whenWinIsOffered = [this] { return win_.value() != 0 && selector_.isShown(); };
+    const auto whenWinIsOffered = [this] { return win_.value() != Credits::zero() && selector_.isShown(); };
     addBarButton(exitControl_, whenIdle, exit);
     addBarButton(winControl_, whenWinIsOffered, [this] { reportPress(Id::collect); });
 

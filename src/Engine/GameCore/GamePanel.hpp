@@ -174,10 +174,10 @@ private:
     std::shared_ptr<Node> pressedSpin_;
 
     CreditMeter credits_;
-    Meter totalBet_;
+    Meter<Credits> totalBet_;
     WinMeter win_;
     /// How much of the win meter is in the stored balance already, because it is being collected.
-    Credits grantedWin_ = 0;
+    Credits grantedWin_;
 
     AutoPlay autoPlay_;
     bool releaseSpins_ = false;

@@ -10,8 +10,7 @@ constexpr MeterPlace LINES{.name = "buttonLineText", .centreX = 255, .top = 562,
 constexpr MeterPlace LINE_BET{
     .name = "buttonLineBetText", .centreX = 325, .top = 562, .size = 25, .maxWidth = 60};
 
-constexpr int FIRST_LINES = 25;
-constexpr int FIRST_LINE_BET = 1;
+constexpr Bet FIRST_BET{.winline = 25, .linebet = Credits{1}};
 
 }  // namespace
 
@@ -35,7 +34,7 @@ GameUi::GameUi(Animator& animator, const GameCoreFiles& files, VerticalScroll& p
     }
     reportTaps(sliders_.lineMeter(), Id::bet);
     reportTaps(sliders_.lineBetMeter(), Id::bet);
-    setSliders(FIRST_LINES, FIRST_LINE_BET);
+    setSliders(FIRST_BET);
 }
 
 void GameUi::onBackKey() {
@@ -49,7 +48,7 @@ void GameUi::onBackKey() {
 void GameUi::showBet() {
     lines_.set(currentWinline());
     lineBet_.set(currentLineBet());
-    setTotalBet(currentWinline() * currentLineBet());
+    setTotalBet(currentBet().total());
 }
 
 }  // namespace quenzy

@@ -13,8 +13,9 @@ public:
 
     int currentWinline() const { return sliders_.lines(); }
     Credits currentLineBet() const { return sliders_.lineBet(); }
+    Bet currentBet() const { return sliders_.bet(); }
     /// Without motion or sound. Answers `betChanged`.
-    void setSliders(int lines, int lineBet) { sliders_.set(lines, lineBet); }
+    void setSliders(Bet bet) { sliders_.set(bet); }
 
     void openBet() override { sliders_.open(); }
     void closeBet() override { sliders_.close(); }
@@ -26,8 +27,8 @@ private:
     void showBet();
 
     BarControl& lineBetControl_;
-    Meter lines_;
-    Meter lineBet_;
+    Meter<int> lines_;
+    Meter<Credits> lineBet_;
     BetSliders sliders_;
 };
 

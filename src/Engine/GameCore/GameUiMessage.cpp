@@ -4,15 +4,15 @@
 
 namespace quenzy {
 
-void GameUiMessage::dispatchMessage(Id id, int winline, Credits linebet) {
-    const bool hasBet = winline > 0 && linebet > 0;
+void GameUiMessage::dispatchMessage(Id id, Bet bet) {
+    const bool hasBet = bet.winline > 0 && bet.linebet > Credits::zero();
     if (id == Id::betChanged && !hasBet) {
         throw std::invalid_argument("message data missing on betChanged?");
     }
     if (id == Id::betClosed && !hasBet) {
         throw std::invalid_argument("message data missing on betClosed?");
     }
-    dispatch(GameUiMessage{id, winline, linebet});
+    dispatch(GameUiMessage{id, bet});
 }
 
 }  // namespace quenzy

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Dispatcher.hpp"
-#include "Rules/Credits.hpp"
+#include "Rules/Bet.hpp"
 
 namespace quenzy {
 
@@ -33,14 +33,13 @@ struct GameUiMessage {
     };
 
     /// Throws std::invalid_argument when an id that carries the bet comes without it.
-    static void dispatchMessage(Id id, int winline = 0, Credits linebet = 0);
+    static void dispatchMessage(Id id, Bet bet = {});
 
     /// Where the ids are looked up from, so that a trigger knows its message class.
     friend GameUiMessage messageOf(Id);
 
     Id id;
-    int winline = 0;      ///< The number of lines chosen.
-    Credits linebet = 0;  ///< The credits chosen for each.
+    Bet bet;  ///< The lines and the line bet chosen.
 };
 
 }  // namespace quenzy

@@ -44,7 +44,7 @@ GenericStateMachine::GenericStateMachine(TitleSetup setup, const Rect& barGround
              {.numberOfScatter = rules_.numberOfScatter, .isRLGame = rules_.paysBothWays}),
       doubleUp_(gameCoreRes_, options_),
       wintable_(backgroundDG(), symbols(), *rules_.wintableDefinition) {
-    wintable_.updateBet(winline_, linebet_);
+    wintable_.updateBet(bet_);
     wintable_.setInvisible();
     addTransitions();
     listen();
@@ -161,10 +161,9 @@ Condition GenericStateMachine::doublesOverLimit() {
 
 // The bet, the spin and the presentation of its wins.
 
-void GenericStateMachine::updateBet(int winline, Credits linebet) {
-    winline_ = winline;
-    linebet_ = linebet;
-    wintable_.updateBet(winline_, linebet_);
+void GenericStateMachine::updateBet(Bet bet) {
+    bet_ = bet;
+    wintable_.updateBet(bet_);
 }
 
 void GenericStateMachine::prepareSpinReels() {
@@ -233,8 +232,8 @@ void GenericStateMachine::collectAndPrepareToSpinReels() {
 
 void GenericStateMachine::collectOnExit() {
     // After a failed event nothing more is written: what the event found stays what was stored.
-    const Credits standing = hasFailed() ? 0 : standingWin();
-    if (standing <= 0) {
+    const Credits standing = hasFailed() ? Credits::zero() : standingWin();
+    if (standing <= Credits::zero()) {
         return;
     }
     GameDB::getInstance().doInTransaction([&] {
@@ -269,7 +268,7 @@ Credits GenericStateMachine::standingWin() {
         case TAKE_HALF:
         case DOUBLE_UP_NEWCARD: return meterAndEntriesFrom(entriesShown_);
         case WIN_DU: return 2 * win();  // the card is turning, and the doubled win is not on the meter yet
-        default: return 0;
+        default: return Credits::zero();
     }
 }
 
@@ -291,7 +290,7 @@ void GenericStateMachine::openDoubleUp() {
 }
 
 void GenericStateMachine::turnCard(const DoubleUpResult& card) {
-    if (card.doubleUpWin > 0) {
+    if (card.doubleUpWin > Credits::zero()) {
         enter(State::WIN_DU);
         doubleUp_.showWinCard();
     } else {
@@ -307,7 +306,7 @@ void GenericStateMachine::showGambleWin(Credits win) {
 
 /// The statistics count the smaller half, which stays at stake, and not the one that is taken.
 void GenericStateMachine::bookHalfLeft() {
-    if (const Credits left = win() / 2; left > 0) {
+    if (const Credits left = win() / 2; left > Credits::zero()) {
         meters_.bookWin(left);
     }
 }

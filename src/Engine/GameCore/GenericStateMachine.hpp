@@ -27,7 +27,7 @@ namespace quenzy {
 class GenericStateMachine : public StateMachine {
 public:
     /// A win above this is not gambled.
-    static constexpr Credits DOUBLE_UP_LIMIT = 100'000;
+    static constexpr Credits DOUBLE_UP_LIMIT{100'000};
 
     static bool hasDoubleUpLimitExceeded(Credits amount) { return amount > DOUBLE_UP_LIMIT; }
     /// Has the pictures that a title shows as it is built decoded in the background, so that the frame
@@ -109,8 +109,7 @@ protected:
 
     // Questions, and the same as columns of a transition.
 
-    int winline() const { return winline_; }
-    Credits linebet() const { return linebet_; }
+    const Bet& bet() const { return bet_; }
     /// What the win meter shows.
     Credits win() { return gameUi().getWinCredits(); }
     /// The entry of the result that was shown last.
@@ -127,7 +126,7 @@ protected:
 
     // Steps.
 
-    void updateBet(int winline, Credits linebet);
+    void updateBet(Bet bet);
     /// Moves on to the result's next entry and shows it.
     void showWinline();
     /// Brings up the selector, with its double-up button if the win may be gambled.
@@ -192,8 +191,7 @@ private:
     const TitleMeters meters_;
     const ServerConnector serverConnector_{rules_};
 
-    int winline_ = rules_.betting.winlines;
-    Credits linebet_ = rules_.betting.linebet;
+    Bet bet_{.winline = rules_.betting.winlines, .linebet = rules_.betting.linebet};
     GameResult gameResult_;
     std::size_t entriesShown_ = 0;
 

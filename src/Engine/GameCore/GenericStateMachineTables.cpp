@@ -48,15 +48,15 @@ void GenericStateMachine::addBetTransitions() {
     });
     on(TOGGLE_BET_PRESSED, Ui::betOpen, TOGGLE_BET_OPEN);
     on(TOGGLE_BET_OPEN, Ui::betChanged, STAYS,
-       [this](const GameUiMessage& bet) { wintable().updateBet(bet.winline, bet.linebet); });
+       [this](const GameUiMessage& chosen) { wintable().updateBet(chosen.bet); });
     on(TOGGLE_BET_OPEN, Ui::bet, TOGGLE_BET_CLOSE, [this] { gameUi().closeBet(); });
     on(TOGGLE_BET_OPEN, Ui::spin, CLOSE_BET_SPIN, [this] { gameUi().closeBet(); });
-    on(TOGGLE_BET_CLOSE, Ui::betClosed, INIT, [this](const GameUiMessage& bet) {
+    on(TOGGLE_BET_CLOSE, Ui::betClosed, INIT, [this](const GameUiMessage& chosen) {
         gameUi().dimButtons(DIM::NOTHING);
-        updateBet(bet.winline, bet.linebet);
+        updateBet(chosen.bet);
     });
-    on(CLOSE_BET_SPIN, Ui::betClosed, SPIN_PRESSED, [this](const GameUiMessage& bet) {
-        updateBet(bet.winline, bet.linebet);
+    on(CLOSE_BET_SPIN, Ui::betClosed, SPIN_PRESSED, [this](const GameUiMessage& chosen) {
+        updateBet(chosen.bet);
         gameUi().checkCredits();
     });
 }
@@ -77,7 +77,7 @@ void GenericStateMachine::addSpinTransitions() {
     on(SPIN_PRESSED, Ui::winCollected, STAYS, [this] { gameUi().checkCredits(); });
     on(SPIN_PRESSED, Ui::okCredits, SND_SERVER_RS, [this] {
         gameUi().dimButtons(DIM::SPIN);
-        serverConnector().sndRegularSpin(winline_, linebet_);
+        serverConnector().sndRegularSpin(bet_);
     });
     on(SND_SERVER_RS, rcvData, SPIN_REELS_RS, [this](const GameResult& result) {
         setGameResult(result);
@@ -180,7 +180,7 @@ void GenericStateMachine::addGambleEndTransitions() {
     });
     on(LOOSE_DU, Gamble::cardTurned, DOUBLE_UP_CLOSE, [this] {
         doubleUp().close();
-        showGambleWin(0);
+        showGambleWin(Credits::zero());
     });
     on(DOUBLE_UP_CLOSE, Gamble::doubleUpClosed, INIT, [this] { gameUi().dimButtons(DIM::NOTHING); });
 }
@@ -275,7 +275,8 @@ void GenericStateMachine::addFeatureGambleTransitions() {
     const auto inFeature = [this](auto trigger) { return when(std::move(trigger), isInFeature()); };
     on(DOUBLE_UP_OPEN, inFeature(Gamble::takeHalf), TAKE_HALF, [this] {
         bookHalfLeft();
-        featureGame()->takeFeatureWin(gameUi().takeHalfFg(soundOf(CashOut::Audible)).value_or(0));
+        featureGame()->takeFeatureWin(
+            gameUi().takeHalfFg(soundOf(CashOut::Audible)).value_or(Credits::zero()));
     });
     on(DOUBLE_UP_OPEN, inFeature(Gamble::takeAll), DOUBLE_UP_CLOSE, [this] {
         meters_.bookWin(takeFeatureWin(CashOut::Audible));

@@ -30,16 +30,17 @@ void answer(ServerMessage::Result result) {
 
 }  // namespace
 
-void ServerConnector::sndRegularSpin(int winline, Credits linebet) const {
+void ServerConnector::sndRegularSpin(Bet bet) const {
     HouseDice dice(Draw::ReelStop);
     const Finals finals = rules_.reelLogic->getRegularFinals(dice);
-    answer(rules_.evaluationLogic->getGameResult(winline, linebet, finals));
+    answer(rules_.evaluationLogic->getGameResult(bet.winline, bet.linebet, finals));
 }
 
-void ServerConnector::sndFeatureSpin(int winline, Credits linebet, int featureMultiplier) const {
+void ServerConnector::sndFeatureSpin(Bet bet, int featureMultiplier) const {
     HouseDice dice(Draw::ReelStop);
     const Finals finals = rules_.reelLogic->getFeatureFinals(dice);
-    GameResult result = rules_.evaluationLogic->getGameResult(winline, linebet, finals, featureMultiplier);
+    GameResult result =
+        rules_.evaluationLogic->getGameResult(bet.winline, bet.linebet, finals, featureMultiplier);
     answer(bonusLogic().getCurrentFeatureGame(std::move(result)));
 }
 

@@ -11,8 +11,8 @@ public:
     /// The rules must outlive the connector.
     explicit ServerConnector(const TitleRules& rules) : rules_(rules) {}
 
-    void sndRegularSpin(int winline, Credits linebet) const;
-    void sndFeatureSpin(int winline, Credits linebet, int featureMultiplier) const;
+    void sndRegularSpin(Bet bet) const;
+    void sndFeatureSpin(Bet bet, int featureMultiplier) const;
     void sndBounusGame(BonusChoice choice = BonusChoice::FirstAward) const;
     /// The colour that the player picked has no bearing on the draw.
     static void sndDoubleUp(Credits win);

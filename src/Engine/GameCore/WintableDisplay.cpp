@@ -59,16 +59,15 @@ WintableDisplay::WintableDisplay(Group& parent, const SymbolSet& symbols,
     setInvisible();
 }
 
-void WintableDisplay::updateBet(int lines, Credits lineBet) {
-    lines_ = lines;
-    lineBet_ = lineBet;
+void WintableDisplay::updateBet(Bet bet) {
+    bet_ = bet;
     setOriginalWintableValues();
 }
 
 void WintableDisplay::setFeatureMulti(int multiplier) {
     for (const auto& [row, text] : texts_) {
-        const Credits stake = row->scatter ? lineBet_ * lines_ : lineBet_;
-        text->setText(std::to_string(row->betMulti * stake * multiplier));
+        const Credits stake = row->scatter ? bet_.total() : bet_.linebet;
+        text->setText(fmt::format("{}", stake * row->betMulti * multiplier));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Scene/Group.hpp"
 #include "Platform/Scene/Owned.hpp"
 #include "Platform/Scene/Text.hpp"
+#include "Rules/Bet.hpp"
 #include "Rules/WintableDefinition.hpp"
 
 namespace quenzy {
@@ -15,7 +16,7 @@ public:
     /// The values start hidden. The definition must outlive the display.
     WintableDisplay(Group& parent, const SymbolSet& symbols, const WintableDefinition& definition);
 
-    void updateBet(int lines, Credits lineBet);
+    void updateBet(Bet bet);
     /// Shows the values at the current bet times `multiplier`, until the bet changes.
     void setFeatureMulti(int multiplier);
     void setOriginalWintableValues() { setFeatureMulti(1); }
@@ -43,8 +44,7 @@ private:
     const WintableDefinition& definition_;
     TitleFiles files_;
     bool onIPhone_;
-    int lines_ = 1;
-    Credits lineBet_ = 1;
+    Bet bet_{.winline = 1, .linebet = Credits{1}};
     Owned<Group> markers_;
     Owned<Group> values_;
     std::vector<Value> texts_;

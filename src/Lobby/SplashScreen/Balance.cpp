@@ -29,7 +29,7 @@ void Balance::countUpCredits(Credits amount, Millis duration, std::function<void
     uncounted_ += amount;
     reload();
     armStep({.left = amount,
-             .creditsPerMilli = static_cast<double>(amount) / duration.count(),
+             .creditsPerMilli = static_cast<double>(amount.count()) / static_cast<double>(duration.count()),
              .onEnd = std::move(onEnd)});
 }
 
@@ -40,17 +40,18 @@ void Balance::armStep(const Count& count) {
 void Balance::step(Count count) {
     const Millis now = Timeline::now();
     const Millis elapsed = now - count.lastStep.value_or(now);
-    const Credits increment =
-        std::min(static_cast<Credits>(std::ceil(count.creditsPerMilli * elapsed.count())), count.left);
+    const Credits increment = std::min(Credits{static_cast<std::int64_t>(std::ceil(
+                                           count.creditsPerMilli * static_cast<double>(elapsed.count())))},
+                                       count.left);
     count.lastStep = now;
     count.left -= increment;
     uncounted_ -= increment;
     show();
-    count.left > 0 ? armStep(count) : count.onEnd();
+    count.left > Credits::zero() ? armStep(count) : count.onEnd();
 }
 
 void Balance::show() {
-    text_->setText(std::to_string(target_ - uncounted_));
+    text_->setText(fmt::format("{}", target_ - uncounted_));
 }
 
 }  // namespace quenzy

@@ -31,8 +31,8 @@ private:
     void show();
 
     std::shared_ptr<Text> text_;
-    Credits target_ = 0;
-    Credits uncounted_ = 0;
+    Credits target_;
+    Credits uncounted_;
     Scope scope_;
 };
 

@@ -21,8 +21,8 @@ Credits collectFreeCredits() {
     MeterStore& meters = MeterStore::getInstance();
     const Credits bonus = meters.getCollectCredits();
     GameDB::getInstance().doInTransaction([&] {
-        meters.addToMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN, bonus);
-        meters.addToMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_COLLECT, bonus);
+        meters.addToCreditMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN, bonus);
+        meters.addToCreditMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_COLLECT, bonus);
         meters.addToMeter(MeterStore::GAME_MACHINE, MeterStore::METER_NUMBER_OF_COLLECTS, 1);
         meters.addToCredits(bonus);
         meters.setCollectTimestamp(createNextCollectTimestamp());

@@ -53,7 +53,7 @@ void Leaderboard::report() {
         return;
     }
     HttpRequest request =
-        NetworkUtils::formPost(SCRIPT, {{"score", std::to_string(meters.getCredits())},
+        NetworkUtils::formPost(SCRIPT, {{"score", fmt::format("{}", meters.getCredits())},
                                         {"device_id", *userId_},
                                         {"trusted", meters.isAllMetersTrusted() ? "true" : "false"}});
     request.headers.insert(request.headers.begin(), {"Authorization", Globals::GLOBAL_UP()});

@@ -23,7 +23,7 @@ constexpr Millis INDICATOR_LINGER = 100ms;
 /// A grant larger than any meter holds is as large as one can be.
 Credits grantIn(const Json& reply, const char* name) {
     const double grant = numberField(reply, name, 0, std::numeric_limits<double>::infinity()).value_or(0);
-    return static_cast<Credits>(std::min(grant, static_cast<double>(MAX_METER_VALUE)));
+    return Credits{static_cast<std::int64_t>(std::min(grant, static_cast<double>(MAX_METER_VALUE)))};
 }
 
 bool isAccepted(const Json& reply) {
@@ -33,7 +33,7 @@ bool isAccepted(const Json& reply) {
 
 std::string describe(const VoucherRedeemed& voucher, const Vouchers::Booking& booking) {
     std::string text;
-    if (booking.credits > 0) {
+    if (booking.credits > Credits::zero()) {
         text += fmt::format("You have been awarded {} credits, you now have {} credits.", booking.credits,
                             booking.balance);
     }
@@ -62,11 +62,12 @@ void Vouchers::redeem(const std::string& code, OnOutcome onOutcome) {
     Dialogs::getInstance().setActivityIndicator(true, Dialogs::Wait::leftWithBack);
 }
 
-Vouchers::Booking Vouchers::bookVoucher(Credits credits, Credits collectBonus) {
+Vouchers::Booking Vouchers::bookVoucher(Grant grant) {
     return GameDB::getInstance().doInTransaction([&] {
         MeterStore& meters = MeterStore::getInstance();
-        const Credits booked = std::min(credits, MAX_METER_VALUE - meters.getCredits());
-        return Booking{booked, meters.addToCredits(booked), meters.setSafeCollectFreeCredits(collectBonus)};
+        const Credits booked = std::min(grant.credits, MAX_METER_CREDITS - meters.getCredits());
+        return Booking{booked, meters.addToCredits(booked),
+                       meters.setSafeCollectFreeCredits(grant.collectBonus)};
     });
 }
 
@@ -78,7 +79,8 @@ void Vouchers::takeReply(const HttpReply& reply, const std::string& code, const 
         onOutcome({false, "Unknown response from the server, please contact the support team."});
     } else if (isAccepted(answer)) {
         VoucherRedeemed voucher{code, grantIn(answer, "credits"), grantIn(answer, "collect_bonus")};
-        const Booking booking = bookVoucher(voucher.voucherCredits, voucher.voucherCollectBonus);
+        const Booking booking =
+            bookVoucher({.credits = voucher.voucherCredits, .collectBonus = voucher.voucherCollectBonus});
         voucher.voucherCredits = booking.credits;
         onOutcome({true, describe(voucher, booking)});
         dispatch(voucher);

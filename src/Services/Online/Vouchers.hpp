@@ -24,6 +24,12 @@ public:
     };
     using OnOutcome = Callback<void(const Outcome&)>;
 
+    /// What a voucher grants: credits now, and a four-hour collect that it may raise.
+    struct Grant {
+        Credits credits;
+        Credits collectBonus;
+    };
+
     struct Booking {
         /// The credits granted or, where the balance cannot hold them all, as many as it can.
         Credits credits;
@@ -33,7 +39,7 @@ public:
 
     /// Shows the activity indicator until the reply. A refusal without a reason has no outcome.
     void redeem(const std::string& code, OnOutcome onOutcome);
-    static Booking bookVoucher(Credits credits, Credits collectBonus);
+    static Booking bookVoucher(Grant grant);
 
 private:
     static void takeReply(const HttpReply& reply, const std::string& code, const OnOutcome& onOutcome);

@@ -23,8 +23,8 @@ constexpr std::string_view DEVICE_FILE = "device.ini";
 constexpr std::string_view USER_FILE = "user.nfo";
 constexpr std::string_view OPTIONS_FILE = "options.ini";
 
-constexpr Credits START_BALANCE = 10'000;
-constexpr Credits START_COLLECT_BONUS = 1'000;
+constexpr Credits START_BALANCE{10'000};
+constexpr Credits START_COLLECT_BONUS{1'000};
 
 std::string meterFile(std::string_view key) {
     return fmt::format("{}Data.ini", key);
@@ -84,11 +84,13 @@ Credits LegacyDataStore::readCreditsFromDisk() const {
         return START_BALANCE;
     }
     // The older version wrote a blank after the colon.
-    return parseMeterNumber(text->substr(std::min(colon + 2, text->size()))).value_or(START_BALANCE);
+    const auto balance = parseMeterNumber(text->substr(std::min(colon + 2, text->size())));
+    return balance ? Credits{*balance} : START_BALANCE;
 }
 
 Credits LegacyDataStore::getCollectFreeCredits() const {
-    return parseMeterNumber(readFile(COLLECT_FILE).value_or("")).value_or(START_COLLECT_BONUS);
+    const auto bonus = parseMeterNumber(readFile(COLLECT_FILE).value_or(""));
+    return bonus ? Credits{*bonus} : START_COLLECT_BONUS;
 }
 
 std::int64_t LegacyDataStore::readLegacyCollectTimestamp() const {

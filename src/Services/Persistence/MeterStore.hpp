@@ -42,15 +42,26 @@ public:
     std::int64_t setMeter(std::string_view game, std::string_view meter, std::int64_t value);
     std::int64_t addToMeter(std::string_view game, std::string_view meter, std::int64_t delta);
 
+    // The same for a meter of credits, which is stored as its number. An absent one reads as none.
+    Credits getCreditMeter(std::string_view game, std::string_view meter) {
+        return Credits{getMeter(game, meter).value_or(0)};
+    }
+    Credits setCreditMeter(std::string_view game, std::string_view meter, Credits value) {
+        return Credits{setMeter(game, meter, value.count())};
+    }
+    Credits addToCreditMeter(std::string_view game, std::string_view meter, Credits delta) {
+        return Credits{addToMeter(game, meter, delta.count())};
+    }
+
     /// Always, once the store is built, unless the row is deleted from outside.
     bool hasCredits() { return getMeter(GAME_MACHINE, METER_CREDITS).has_value(); }
-    Credits getCredits() { return getMeter(GAME_MACHINE, METER_CREDITS).value_or(0); }
-    Credits setCredits(Credits balance) { return setMeter(GAME_MACHINE, METER_CREDITS, balance); }
-    Credits addToCredits(Credits amount) { return addToMeter(GAME_MACHINE, METER_CREDITS, amount); }
+    Credits getCredits() { return getCreditMeter(GAME_MACHINE, METER_CREDITS); }
+    Credits setCredits(Credits balance) { return setCreditMeter(GAME_MACHINE, METER_CREDITS, balance); }
+    Credits addToCredits(Credits amount) { return addToCreditMeter(GAME_MACHINE, METER_CREDITS, amount); }
 
     /// What one four-hour collect pays.
-    Credits getCollectCredits() { return getMeter(GAME_MACHINE, METER_COLLECT).value_or(0); }
-    void setCollectCredits(Credits bonus) { setMeter(GAME_MACHINE, METER_COLLECT, bonus); }
+    Credits getCollectCredits() { return getCreditMeter(GAME_MACHINE, METER_COLLECT); }
+    void setCollectCredits(Credits bonus) { setCreditMeter(GAME_MACHINE, METER_COLLECT, bonus); }
     /// Raises it, but never lowers it. Answers whether it rose.
     bool setSafeCollectFreeCredits(Credits bonus);
 

@@ -10,6 +10,11 @@ DbValue orNull(const std::optional<T>& value) {
     return value ? DbValue(*value) : GameDB::DB_NULL;
 }
 
+/// Credits are stored as their number; absent ones stay absent.
+std::optional<std::int64_t> countOf(const std::optional<Credits>& credits) {
+    return credits ? std::optional{credits->count()} : std::nullopt;
+}
+
 }  // namespace
 
 bool PurchaseStore::isKnownOrderId(std::string_view orderId) const {
@@ -27,7 +32,7 @@ void PurchaseStore::storePurchasedOrder(const PurchasedOrder& order) {
     }
     const std::string checksum =
         db_.generateAntiTamperChecksum({order.orderId, order.timestamp, order.purchaseDate, order.product,
-                                        order.credits, order.collectBonus});
+                                        countOf(order.credits), countOf(order.collectBonus)});
     db_.executeStatement(
         {"INSERT INTO tbl_purchase (orderid, timestamp, purchase_date, product, credits, collect_bonus, "
          "checksum) "
@@ -36,8 +41,8 @@ void PurchaseStore::storePurchasedOrder(const PurchasedOrder& order) {
           {"timestamp", orNull(order.timestamp)},
           {"purchase_date", orNull(order.purchaseDate)},
           {"product", order.product},
-          {"credits", order.credits.value_or(0)},
-          {"collect_bonus", order.collectBonus.value_or(0)},
+          {"credits", order.credits.value_or(Credits::zero()).count()},
+          {"collect_bonus", order.collectBonus.value_or(Credits::zero()).count()},
           {"checksum", checksum}}});
 }
 

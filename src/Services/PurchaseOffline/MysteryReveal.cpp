@@ -10,7 +10,7 @@ namespace quenzy {
 namespace {
 
 /// Positions count from 1 at the bottom, and each is worth this much more than the one below.
-constexpr Credits CREDITS_PER_POSITION = 10000;
+constexpr Credits CREDITS_PER_POSITION{10000};
 constexpr int POSITIONS = 5;
 constexpr float CENTRE_X = Stage::WIDTH / 2;
 constexpr TextStyle AMOUNT_STYLE{.font = Font::ChicaMono, .size = 50, .embossed = true};
@@ -36,7 +36,7 @@ constexpr int cyclesBefore(int drawnPosition) {
 MysteryReveal::MysteryReveal(const GameCoreFiles& files, const Grant& grant, std::function<void()> onRevealed)
     : files_(files), group_(Stage::root()->make<Group>()) {
     const int drawnPosition = static_cast<int>(grant.amount / CREDITS_PER_POSITION);
-    build(grant.extra > 0);
+    build(grant.extra > Credits::zero());
     AudioManager::loadSound(files_.audioPath.mysteryWin);
 
     const Sequence show = scope_.tween(group_, {.y = 0}, SLIDE_TIME, Easing::InOutExpo).wait(100ms);
@@ -59,7 +59,7 @@ void MysteryReveal::build(bool hasStamp) {
     highlight_ = group_->make<Image>(files_.mysteryReveal.highlight);
     highlight_->place(Anchor::CENTRE, {CENTRE_X, Stage::HEIGHT + highlight_->height()});
     for (int position = 1; position <= POSITIONS; ++position) {
-        group_->make<Text>(std::to_string(position * CREDITS_PER_POSITION), AMOUNT_STYLE)
+        group_->make<Text>(fmt::format("{}", position * CREDITS_PER_POSITION), AMOUNT_STYLE)
             ->setPosition({CENTRE_X, heightOf(position)});
     }
     if (hasStamp) {

@@ -10,7 +10,7 @@
 namespace quenzy {
 namespace {
 
-constexpr Credits FIRST_MYSTERY_EXTRA = 10000;
+constexpr Credits FIRST_MYSTERY_EXTRA{10000};
 
 bool isFirstTimeMystery() {
     return MeterStore::getInstance().getMeter(MeterStore::GAME_MACHINE,
@@ -22,13 +22,13 @@ Grant grantFor(const Product& product) {
         return {.amount = product.credits};
     }
     return {.amount = drawMysteryCredits(),
-            .extra = isFirstTimeMystery() ? FIRST_MYSTERY_EXTRA : 0,
+            .extra = isFirstTimeMystery() ? FIRST_MYSTERY_EXTRA : Credits::zero(),
             .isMystery = true};
 }
 
 void addCredits(const Grant& grant) {
     MeterStore& meters = MeterStore::getInstance();
-    meters.addToMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN, grant.total());
+    meters.addToCreditMeter(MeterStore::GAME_MACHINE, MeterStore::METER_TOTAL_IN, grant.total());
     meters.addToCredits(grant.total());
     if (grant.isMystery) {
         meters.addToMeter(MeterStore::GAME_MACHINE, MeterStore::METER_NUMBER_OF_MYSTERY_PURCHASES, 1);

@@ -9,9 +9,9 @@ namespace quenzy {
 struct Grant {
     Credits total() const { return amount + extra; }
 
-    Credits amount = 0;
+    Credits amount;
     /// The gift that comes with the first mystery pack.
-    Credits extra = 0;
+    Credits extra;
     bool isMystery = false;
 };
 

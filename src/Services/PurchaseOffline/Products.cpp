@@ -7,12 +7,14 @@
 namespace quenzy {
 namespace {
 
-constexpr std::array<Credits, 25> MYSTERY_CREDITS{10000, 10000, 10000,  //
-                                                  20000, 20000, 20000, 20000, 20000, 20000, 20000, 20000,
-                                                  20000,                                                   //
-                                                  30000, 30000, 30000, 30000, 30000, 30000, 30000, 30000,  //
-                                                  40000, 40000, 40000, 40000,                              //
-                                                  50000};
+/// The amounts that a mystery pack can bring, each as likely as the others.
+constexpr std::array<std::int64_t, 25> MYSTERY_CREDITS{
+    10000, 10000, 10000,  //
+    20000, 20000, 20000, 20000, 20000, 20000, 20000, 20000,
+    20000,                                                   //
+    30000, 30000, 30000, 30000, 30000, 30000, 30000, 30000,  //
+    40000, 40000, 40000, 40000,                              //
+    50000};
 constexpr int DISCARDED_DRAWS = 4;
 
 }  // namespace
@@ -23,13 +25,13 @@ const Product* findProduct(std::string_view productIdentifier) {
 }
 
 Credits calcFreeCredits(Credits amount) {
-    switch (amount) {
-        case 5200: return 1500;
-        case 17500: return 2500;
-        case 75000: return 6000;
-        case 180000: return 11000;
-        case 550000: return 28000;
-        default: return std::ranges::count(MYSTERY_CREDITS, amount) > 0 ? 2500 : 0;
+    switch (amount.count()) {
+        case 5200: return Credits{1500};
+        case 17500: return Credits{2500};
+        case 75000: return Credits{6000};
+        case 180000: return Credits{11000};
+        case 550000: return Credits{28000};
+        default: return Credits{std::ranges::count(MYSTERY_CREDITS, amount.count()) > 0 ? 2500 : 0};
     }
 }
 
@@ -37,7 +39,7 @@ Credits drawMysteryCredits() {
     for (int discarded = 0; discarded < DISCARDED_DRAWS; ++discarded) {
         Random::fraction();
     }
-    return MYSTERY_CREDITS.at(Random::between(0, MYSTERY_CREDITS.size() - 1));
+    return Credits{MYSTERY_CREDITS.at(Random::between(0, MYSTERY_CREDITS.size() - 1))};
 }
 
 }  // namespace quenzy

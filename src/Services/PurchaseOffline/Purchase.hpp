@@ -48,7 +48,7 @@ private:
     std::unique_ptr<Billing> billing_;
     std::optional<ProductList> list_;
     std::list<MysteryReveal> reveals_;
-    Credits unannounced_ = 0;
+    Credits unannounced_;
     bool purchaseInProgress_ = false;
     Scope scope_;
 };

@@ -17,13 +17,15 @@ struct PurchaseMessage {
         purchaseClosed,
     };
 
-    static void dispatchMessage(Id id, Credits credits = 0) { dispatch(PurchaseMessage{id, credits}); }
+    static void dispatchMessage(Id id, Credits credits = Credits::zero()) {
+        dispatch(PurchaseMessage{id, credits});
+    }
 
     /// Where the ids are looked up from, so that a trigger knows its message class.
     friend PurchaseMessage messageOf(Id);
 
     Id id;
-    Credits credits = 0;
+    Credits credits;
 };
 
 }  // namespace quenzy

@@ -9,7 +9,7 @@ namespace quenzy {
 /// The classic slot: three reels, and five lines that are all played for one stake.
 class Bravlet final : public GenericStateMachine {
 public:
-    static constexpr Credits MAX_BET = 1000;
+    static constexpr Credits MAX_BET{1000};
 
     explicit Bravlet(TitleSetup setup);
 
@@ -23,7 +23,7 @@ private:
     void addLightTransitions();
     void addCollectTransitions();
 
-    void setStake(Credits stake) { updateBet(winline(), stake); }
+    void setStake(Credits stake) { updateBet({.winline = bet().winline, .linebet = stake}); }
     void collectLines();
     void collectAndRest();
     void spinOnByItself();

@@ -91,15 +91,15 @@ void BravletAnimator::deleteWinlines() {
 
 /// Weighed on a log scale, since the pays of a line run from a few times the stake to hundreds of times.
 float BravletAnimator::weightOf(const WinEntry& entry) const {
-    Credits smallest = 0;
-    Credits biggest = 0;
+    std::int64_t smallest = 0;
+    std::int64_t biggest = 0;
     for (const WintableEntry& row : paytable_.entry()) {
         if (!row.scatter && row.betMulti > 0) {
             smallest = smallest == 0 ? row.betMulti : std::min(smallest, row.betMulti);
             biggest = std::max(biggest, row.betMulti);
         }
     }
-    const Credits pays = paytable_.betMulti(entry.situation);
+    const std::int64_t pays = paytable_.betMulti(entry.situation);
     if (pays <= smallest || biggest <= smallest) {
         return BRAVLET_THINNEST_BEAM;
     }

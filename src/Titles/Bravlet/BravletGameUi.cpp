@@ -9,8 +9,14 @@ namespace quenzy {
 namespace {
 
 /// The rungs below the highest stake.
-constexpr std::array<Credits, 16> LADDER{1, 2, 3, 4, 5, 10, 15, 20, 25, 35, 50, 100, 150, 200, 250, 500};
-constexpr Credits FIRST_STAKE = 10;
+constexpr auto LADDER = [] {
+    constexpr std::array<std::int64_t, 16> STAKES{1,  2,  3,  4,   5,   10,  15,  20,
+                                                  25, 35, 50, 100, 150, 200, 250, 500};
+    std::array<Credits, STAKES.size()> ladder;
+    std::ranges::transform(STAKES, ladder.begin(), [](std::int64_t stake) { return Credits{stake}; });
+    return ladder;
+}();
+constexpr Credits FIRST_STAKE{10};
 
 }  // namespace
 
@@ -32,7 +38,7 @@ BravletGameUi::BravletGameUi(const GameCoreFiles& files, VerticalScroll& page, c
 }
 
 void BravletGameUi::checkCredits() {
-    if (availableCredits() == 0) {
+    if (availableCredits() == Credits::zero()) {
         GameUiMessage::dispatchMessage(Id::zeroCredits);
     } else {
         GamePanel::checkCredits();
@@ -49,7 +55,8 @@ Credits BravletGameUi::incBet() {
 
 Credits BravletGameUi::adjustBet() {
     const Credits credits = shownCredits();
-    return setStake(totalBet() > credits && credits > 1 ? credits : 1);
+    constexpr Credits LOWEST{1};
+    return setStake(totalBet() > credits && credits > LOWEST ? credits : LOWEST);
 }
 
 Credits BravletGameUi::setStake(Credits stake) {

@@ -22,15 +22,21 @@ protected:
 
     MultiplierBonusGame* bonusGame() override = 0;
 
-    /// Adds the rows that answer the title's bonus message: the show has opened, asks for its
-    /// multiplier, and has ended.
+    /// The ids of the title's bonus message that the rows answer.
     template <typename Message>
-    void answerBonusGame(typename Message::Id opened, typename Message::Id trigger,
-                         typename Message::Id complete) {
+    struct BonusIds {
+        typename Message::Id opened;    ///< The show has opened,
+        typename Message::Id trigger;   ///< asks for its multiplier,
+        typename Message::Id complete;  ///< and has ended.
+    };
+
+    /// Adds the rows that answer the title's bonus message.
+    template <typename Message>
+    void answerBonusGame(const BonusIds<Message>& ids) {
         using enum State;
-        on(SHOW_BONUS, opened, BONUS_GAME_OPEN, [this] { gameUi().dimButtons(DIM::ALL); });
-        on(BONUS_GAME_OPEN, trigger, SND_SERVER_BG, [this] { serverConnector().sndBounusGame(); });
-        on(manner_.showing, complete, State::SHOW_CHOICES, [this] { showBonusTotal(); });
+        on(SHOW_BONUS, ids.opened, BONUS_GAME_OPEN, [this] { gameUi().dimButtons(DIM::ALL); });
+        on(BONUS_GAME_OPEN, ids.trigger, SND_SERVER_BG, [this] { serverConnector().sndBounusGame(); });
+        on(manner_.showing, ids.complete, State::SHOW_CHOICES, [this] { showBonusTotal(); });
         hear<Message>();
     }
 

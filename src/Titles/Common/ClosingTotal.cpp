@@ -44,7 +44,7 @@ void ClosingTotal::build(Credits total) {
     picture_ = Owned<Node>(Stage::root()->make<Image>(pictureFile_));
     picture_->place(look_.picture.anchor, look_.picture.at);
     picture_->setAlpha(0);
-    text_ = Stage::root()->make<Text>(std::to_string(total), look_.style);
+    text_ = Stage::root()->make<Text>(fmt::format("{}", total), look_.style);
     text_->setMaxWidth(look_.maxWidth);
     text_->place(look_.total.anchor, look_.total.at + Vec2{0, shift});
     text_->setReferencePoint(Anchor::CENTRE);

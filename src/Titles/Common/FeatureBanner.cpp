@@ -61,7 +61,7 @@ void FeatureBanner::hasRemainingGames() {
 }
 
 void FeatureBanner::takeFeatureWin(Credits amount) {
-    if (amount <= 0) {
+    if (amount <= Credits::zero()) {
         return;
     }
     featureTotalWin_ += amount;
@@ -99,7 +99,7 @@ void FeatureBanner::addFlyIn() {
 /// A win that is taken while another still flies takes over, and lands for both.
 void FeatureBanner::flyIn(Credits amount) {
     flight_.cancel();
-    flyIn_->setText(std::to_string(amount));
+    flyIn_->setText(fmt::format("{}", amount));
     flyIn_->setScale(TAKE_OFF_SCALE);
     flyIn_->setAlpha(0);
     flight_ = scope_.tween(flyIn_, {.alpha = 1, .scale = LANDING_SCALE}, FLIGHT_TIME).then([this] {

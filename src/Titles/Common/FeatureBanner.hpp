@@ -39,7 +39,7 @@ private:
     const FeatureBannerLook look_;
     int totalFeatureGames_;
     int currentFeatureGame_ = 0;
-    Credits featureTotalWin_ = 0;
+    Credits featureTotalWin_;
 
     TitleFiles files_;
     const std::string cashOutSound_;

@@ -47,7 +47,7 @@ void FeatureTitle::addFeatureGameTransitions() {
         gameUi().dimButtons(DIM::SPIN);
     });
     on(CHECK_GAMES_FG, Banner::okGames, SND_SERVER_FG,
-       [this] { serverConnector().sndFeatureSpin(winline(), linebet(), award_.featureMultiplier); });
+       [this] { serverConnector().sndFeatureSpin(bet(), award_.featureMultiplier); });
     on(CHECK_GAMES_FG, Banner::noGames, SHOW_WIN_FG_CLOSED, [this] {
         showFeatureGameWinAnimation();
         gameUi().dimButtons(DIM::ALL);

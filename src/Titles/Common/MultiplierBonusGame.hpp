@@ -29,7 +29,7 @@ protected:
     void setTotalWinBonusGame(Credits total) { totalWinBonusGame_ = total; }
 
 private:
-    Credits totalWinBonusGame_ = 0;
+    Credits totalWinBonusGame_;
 };
 
 }  // namespace quenzy

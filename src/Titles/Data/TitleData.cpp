@@ -83,7 +83,7 @@ TitleRules chezzaro() {
 
 TitleRules bravlet() {
     auto rules = tables<SymbolsBravlet, BravletReelLogic, BravletWintableDefinition, BravletWinlineLayout>();
-    rules.betting = {.winlines = 5, .linebet = 10, .oneStakeForAllLines = true};
+    rules.betting = {.winlines = 5, .linebet = Credits{10}, .oneStakeForAllLines = true};
     return leftToRight(std::move(rules), {});
 }
 

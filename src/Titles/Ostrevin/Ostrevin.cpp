@@ -75,7 +75,7 @@ void Ostrevin::extendFeatureGameSymbols() {
 }
 
 void Ostrevin::endExpansionWithoutWin() {
-    if (win() == 0) {
+    if (win() == Credits::zero()) {
         enter(FEATURE_GAME_READY);
         gameUi().triggerAutoPlay();
     } else if (winSkipFlag_) {

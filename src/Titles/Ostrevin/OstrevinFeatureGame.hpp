@@ -21,7 +21,7 @@ public:
     /// and otherwise `specialGameOver` once the lines have paid it onto the win meter.
     void extendSymbols(const ExpansionStage& stage, const WintableDisplay& wintable);
     /// What the expansion under way has still to pay onto the win meter.
-    Credits unpaidExpansion() const { return expansion_ ? expansion_->unpaid() : 0; }
+    Credits unpaidExpansion() const { return expansion_ ? expansion_->unpaid() : Credits::zero(); }
 
 private:
     const SymbolSet& symbols_;

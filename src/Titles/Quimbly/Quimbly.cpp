@@ -11,7 +11,8 @@ constexpr Millis SEAL_HALF_DELAY = 2000ms;
 
 Quimbly::Quimbly(TitleSetup setup) : BothWaysTitle(std::move(setup), {SEAL_KISS, SEAL_HALF_DELAY}) {
     using Id = QuimblyBonusGameMessage::Id;
-    answerBonusGame<QuimblyBonusGameMessage>(Id::bonusGameOpened, Id::triggerSealKiss, Id::sealKissComplete);
+    answerBonusGame<QuimblyBonusGameMessage>(
+        {.opened = Id::bonusGameOpened, .trigger = Id::triggerSealKiss, .complete = Id::sealKissComplete});
 }
 
 }  // namespace quenzy

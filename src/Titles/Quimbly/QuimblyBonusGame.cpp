@@ -53,7 +53,7 @@ void QuimblyBonusGame::prefetch() {
 
 void QuimblyBonusGame::start() {
     send(Id::bonusGameOpened);
-    setTotalWinBonusGame(0);
+    setTotalWinBonusGame(Credits::zero());
     deleteBonusDG();
     bonusDG();
     send(Id::triggerSealKiss);
@@ -68,7 +68,7 @@ void QuimblyBonusGame::animateSealsKiss(int multiplier, Credits win) {
     stepText_ = group.make<Text>("", STEP_STYLE);
     stepText_->place(Anchor::CENTRE, STEP_CENTRE);
     counted_ = win_;
-    counter_ = group.make<Text>(std::to_string(counted_), COUNTER_STYLE);
+    counter_ = group.make<Text>(fmt::format("{}", counted_), COUNTER_STYLE);
     counter_->place(Anchor::TOP_CENTRE, COUNTER_TOP);
     counter_->setReferencePoint(Anchor::CENTRE);
     for (const std::shared_ptr<Node>& node :
@@ -89,7 +89,7 @@ void QuimblyBonusGame::kissEnded() {
         isLast);
     stepText_->setText("x " + std::to_string(step_));
     counted_ += win_;
-    counter_->setText(std::to_string(counted_));
+    counter_->setText(fmt::format("{}", counted_));
     AudioManager::play(kissShort_);
     if (isLast) {
         closeShow();

@@ -48,9 +48,9 @@ private:
     const std::string sealRight_;
 
     int multiplier_ = 0;
-    Credits win_ = 0;
+    Credits win_;
     int step_ = 0;
-    Credits counted_ = 0;
+    Credits counted_;
     std::shared_ptr<Text> stepText_;
     std::shared_ptr<Text> counter_;
 

@@ -11,7 +11,8 @@ constexpr Millis MOON_HALF_DELAY = 3500ms;
 
 Velmorra::Velmorra(TitleSetup setup) : BothWaysTitle(std::move(setup), {VELMORRA, MOON_HALF_DELAY}) {
     using Id = VelmorraBonusGameMessage::Id;
-    answerBonusGame<VelmorraBonusGameMessage>(Id::bonusGameOpened, Id::triggerVelmorra, Id::velmorraComplete);
+    answerBonusGame<VelmorraBonusGameMessage>(
+        {.opened = Id::bonusGameOpened, .trigger = Id::triggerVelmorra, .complete = Id::velmorraComplete});
 }
 
 }  // namespace quenzy

@@ -58,7 +58,7 @@ void VelmorraBonusGame::prefetch() {
 
 void VelmorraBonusGame::start() {
     send(Id::bonusGameOpened);
-    setTotalWinBonusGame(0);
+    setTotalWinBonusGame(Credits::zero());
     send(Id::triggerVelmorra);
 }
 
@@ -87,7 +87,7 @@ void VelmorraBonusGame::animateWolf() {
     cycle_ = 1;
     const auto wolf = stages_.play(*bonusDG_, WOLF_CYCLE, WOLF_CENTRE, [this] { wolfCycleEnded(); });
     counted_ = win_;
-    counter_ = bonusDG_->make<Text>(std::to_string(counted_), COUNTER_STYLE);
+    counter_ = bonusDG_->make<Text>(fmt::format("{}", counted_), COUNTER_STYLE);
     counter_->place(Anchor::TOP_CENTRE, COUNTER_TOP);
     counter_->setReferencePoint(Anchor::CENTRE);
     for (const std::shared_ptr<Node>& node :
@@ -105,7 +105,7 @@ void VelmorraBonusGame::wolfCycleEnded() {
     }
     ++cycle_;
     counted_ += win_;
-    counter_->setText(std::to_string(counted_));
+    counter_->setText(fmt::format("{}", counted_));
     showMultiplier(cycle_);
     stages_.play(*bonusDG_, WOLF_CYCLE, WOLF_CENTRE, [this] { wolfCycleEnded(); });
     AudioManager::play(howl_);

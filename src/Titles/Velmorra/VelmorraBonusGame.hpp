@@ -44,9 +44,9 @@ private:
     std::vector<std::string> steps_;
 
     int multiplier_ = 0;
-    Credits win_ = 0;
+    Credits win_;
     int cycle_ = 0;
-    Credits counted_ = 0;
+    Credits counted_;
     std::shared_ptr<Text> counter_;
     std::shared_ptr<Node> multiplierPicture_;
 

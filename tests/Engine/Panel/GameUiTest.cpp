@@ -25,7 +25,7 @@ TitleRules installedRules() {
 
 class GameUiTest : public PanelFixture {
 protected:
-    GameUiTest() { buildWith(1000); }
+    GameUiTest() { buildWith(Credits{1000}); }
 
     void build() {
         panel.emplace(animator, res, page, rules.symbols->geometry);
@@ -158,12 +158,12 @@ TEST_F(GameUiTest, DraggingThroughAllLinesSoundsEveryFifthAndSetsTheBet) {
                 ElementsAre(tones[4], tones[3], tones[2], tones[1], tones[0]));
     platform.drag(LINE_BET_KNOB, {775, 500});
     EXPECT_EQ(platform.audio().timesPlayed("linebet"), 2);
-    EXPECT_EQ(panel->totalBet(), 4);
+    EXPECT_EQ(panel->totalBet(), Credits{4});
 
     panel->closeBet();
     platform.advance(800ms);
-    EXPECT_EQ(heard.back().winline, 1);
-    EXPECT_EQ(heard.back().linebet, 4);
+    EXPECT_EQ(heard.back().bet.winline, 1);
+    EXPECT_EQ(heard.back().bet.linebet, Credits{4});
     EXPECT_EQ(reports(), (Ids{Id::betChanged, Id::betChanged, Id::betClosed}));
 }
 
@@ -173,7 +173,7 @@ TEST_F(GameUiTest, TwoFingersDragBothSlidersAndOneThatSlipsOffLetsGo) {
     platform.press(LINE_BET_KNOB, 2);
     platform.moveTo({25, 218}, 1);
     platform.moveTo({775, 478}, 2);
-    EXPECT_EQ(panel->totalBet(), 20 * 10);
+    EXPECT_EQ(panel->totalBet(), Credits{20 * 10});
     platform.moveTo({300, 260}, 1);
     platform.moveTo({25, 260}, 1);
     EXPECT_EQ(panel->currentWinline(), 20);
@@ -198,9 +198,9 @@ TEST_F(GameUiTest, LinesAreMarkedAndAScatterIsNot) {
 
 TEST_F(GameUiTest, AnUncollectedWinCountsTowardsTheBet) {
     for (const auto& [credits, answer] : {std::pair{90, Id::okCredits}, {89, Id::noCredits}}) {
-        buildWith(credits);
-        panel->setSliders(25, 4);
-        panel->addCredits(10);
+        buildWith(Credits{credits});
+        panel->setSliders({25, Credits{4}});
+        panel->addCredits(Credits{10});
         panel->checkCredits();
         EXPECT_EQ(reports(), (Ids{Id::betChanged, answer}));
     }
@@ -234,7 +234,7 @@ TEST_F(GameUiTest, EachWayOfStoppingAutoPlayStopsIt) {
         {[this] { platform.tap(AUTOPLAY_BADGE); }, {}},
         {[this] { platform.tap(SPIN); }, {Id::spin}},
         {[this] { platform.tap(RANK_BADGE); }, {}},
-        {[] { buy(PurchaseMessage::Id::latePurchase, 5200); }, {}},
+        {[] { buy(PurchaseMessage::Id::latePurchase, Credits{5200}); }, {}},
     };
     for (const auto& [stop, expected] : ways) {
         startAutoPlay();
@@ -248,102 +248,102 @@ TEST_F(GameUiTest, EachWayOfStoppingAutoPlayStopsIt) {
 // Credits.
 
 TEST_F(GameUiTest, ABetPaidOutOfAWinInFlightIsNeverStoredAsADebt) {
-    buildWith(10);
-    panel->addCredits(100);
+    buildWith(Credits{10});
+    panel->addCredits(Credits{100});
     panel->collectWin();
     panel->deductCredits();
     EXPECT_TRUE(platform.showsText("-15"));
-    EXPECT_EQ(stored(), 85);
+    EXPECT_EQ(stored(), Credits{85});
 
     EXPECT_EQ(reportsAfter(1000ms), Ids{});
     EXPECT_TRUE(platform.showsText("85"));
     EXPECT_EQ(platform.audio().timesPlayed("cashout"), 1);
     EXPECT_EQ(reportsAfter(200ms), Ids{Id::winCollected});
-    EXPECT_EQ(stored(), 85);
+    EXPECT_EQ(stored(), Credits{85});
 }
 
 TEST_F(GameUiTest, AWinThatGrowsInFlightOrIsCollectedTwiceCountsOnce) {
-    panel->addCredits(100);
+    panel->addCredits(Credits{100});
     panel->collectWin();
     platform.advance(500ms);
-    panel->addCredits(20);
+    panel->addCredits(Credits{20});
     panel->collectWin();
-    panel->addCredits(3);
+    panel->addCredits(Credits{3});
     platform.advance(2s);
-    EXPECT_EQ(stored(), 1123);
-    EXPECT_EQ(panel->shownCredits(), 1123);
-    EXPECT_EQ(panel->getWinCredits(), 0);
+    EXPECT_EQ(stored(), Credits{1123});
+    EXPECT_EQ(panel->shownCredits(), Credits{1123});
+    EXPECT_EQ(panel->getWinCredits(), Credits{0});
 }
 
 TEST_F(GameUiTest, ClosingThePanelLosesNothingThatWasGranted) {
-    const std::vector<std::pair<std::function<void()>, Credits>> cases{
+    const std::vector<std::pair<std::function<void()>, std::int64_t>> cases{
         {[] {}, 0},
         {[this] { panel->collectWin(); }, 7},
         {[this] { panel->takeHalf(); }, 4},
-        {[this] { panel->setCreditsAnimated(14), panel->collectWin(); }, 14},
-        {[] { buy(PurchaseMessage::Id::purchaseValid, 5200); }, 5200},
+        {[this] { panel->setCreditsAnimated(Credits{14}), panel->collectWin(); }, 14},
+        {[] { buy(PurchaseMessage::Id::purchaseValid, Credits{5200}); }, 5200},
     };
     for (const auto& [act, granted] : cases) {
-        buildWith(1000);
-        panel->addCredits(7);
+        buildWith(Credits{1000});
+        panel->addCredits(Credits{7});
         act();
         platform.advance(100ms);
         panel->saveCreditsToDisk();
         build();
         EXPECT_EQ(reportsAfter(4s), Ids{});
-        EXPECT_EQ(stored(), 1000 + granted);
-        EXPECT_EQ(panel->shownCredits(), 1000 + granted);
+        EXPECT_EQ(stored(), Credits{1000 + granted});
+        EXPECT_EQ(panel->shownCredits(), Credits{1000 + granted});
     }
 }
 
 TEST_F(GameUiTest, TakingHalfGivesThePlayerTheLargerHalf) {
-    panel->addCredits(3);
+    panel->addCredits(Credits{3});
     panel->takeHalf();
-    EXPECT_EQ(panel->getWinCredits(), 1);
-    EXPECT_EQ(panel->shownCredits(), 1000);
+    EXPECT_EQ(panel->getWinCredits(), Credits{1});
+    EXPECT_EQ(panel->shownCredits(), Credits{1000});
     EXPECT_EQ(reportsAfter(1000ms), Ids{Id::takeHalf});
-    EXPECT_EQ(panel->shownCredits(), 1002);
+    EXPECT_EQ(panel->shownCredits(), Credits{1002});
 
     panel->takeHalf();
     EXPECT_EQ(panel->takeHalfFg({}), std::nullopt);
     EXPECT_EQ(reports(), (Ids{Id::takeHalf, Id::takeHalf}));
-    EXPECT_EQ(panel->getWinCredits(), 1);
+    EXPECT_EQ(panel->getWinCredits(), Credits{1});
 }
 
 TEST_F(GameUiTest, FeatureWinsGoToTheCallerAndNotToTheBalance) {
-    panel->addCredits(7);
-    EXPECT_EQ(panel->takeHalfFg(res.audioPathGameUi.cashOut), 4);
+    panel->addCredits(Credits{7});
+    EXPECT_EQ(panel->takeHalfFg(res.audioPathGameUi.cashOut), Credits{4});
     EXPECT_EQ(reportsAfter(800ms), Ids{Id::takeHalf});
-    EXPECT_EQ(panel->takeWinFeatureGame({}), 3);
+    EXPECT_EQ(panel->takeWinFeatureGame({}), Credits{3});
     EXPECT_EQ(reportsAfter(800ms), Ids{Id::takeFeatureWinComplete});
-    EXPECT_EQ(panel->getWinCredits(), 0);
+    EXPECT_EQ(panel->getWinCredits(), Credits{0});
     EXPECT_EQ(platform.audio().plays().size(), 1U);
-    EXPECT_EQ(stored(), 1000);
+    EXPECT_EQ(stored(), Credits{1000});
 
-    meters().addToCredits(7);
-    panel->addGameCredits(7);
-    EXPECT_EQ(stored(), 1007);
-    EXPECT_EQ(panel->shownCredits(), 1007);
+    meters().addToCredits(Credits{7});
+    panel->addGameCredits(Credits{7});
+    EXPECT_EQ(stored(), Credits{1007});
+    EXPECT_EQ(panel->shownCredits(), Credits{1007});
 }
 
 TEST_F(GameUiTest, TakingNoWinIsAnsweredToo) {
     panel->collectWin();
-    EXPECT_EQ(panel->takeWinFeatureGame(res.audioPathGameUi.cashOut), 0);
+    EXPECT_EQ(panel->takeWinFeatureGame(res.audioPathGameUi.cashOut), Credits{0});
     EXPECT_EQ(reports(), Ids{});
     EXPECT_EQ(reportsAfter(1ms), (Ids{Id::winCollected, Id::takeFeatureWinComplete}));
     EXPECT_TRUE(platform.audio().plays().empty());
 }
 
 TEST_F(GameUiTest, CountUpsBetsAndVouchersThatOverlapAllReachTheMeter) {
-    buy(PurchaseMessage::Id::purchaseValid, 5200);
+    buy(PurchaseMessage::Id::purchaseValid, Credits{5200});
     platform.advance(1500ms);
-    EXPECT_NEAR(static_cast<double>(panel->shownCredits()), 3600, 40);
+    EXPECT_NEAR(static_cast<double>(panel->shownCredits().count()), 3600, 40);
     panel->deductCredits();
-    buy(PurchaseMessage::Id::purchaseValid, 17'500);
-    Vouchers::bookVoucher(300, 0);
-    dispatch(VoucherRedeemed{"CODE", 300, 0});
+    buy(PurchaseMessage::Id::purchaseValid, Credits{17'500});
+    Vouchers::bookVoucher({.credits = Credits{300}, .collectBonus = Credits{0}});
+    dispatch(VoucherRedeemed{"CODE", Credits{300}, Credits{0}});
     platform.advance(3s);
-    EXPECT_EQ(stored(), 1000 + 5200 - 25 + 17'500 + 300);
+    EXPECT_EQ(stored(), Credits{1000 + 5200 - 25 + 17'500 + 300});
     EXPECT_EQ(panel->shownCredits(), stored());
 }
 
@@ -354,8 +354,8 @@ TEST_F(GameUiTest, APanelBuiltDuringAMysteryRevealCountsThePurchaseOnce) {
                               .productIdentifier = "com.orvalt.vok.quenzy.purchase.mystery",
                               .receipt = R"({"orderId": "1"})"});
     build();
-    ASSERT_GT(stored(), 1000);
-    EXPECT_EQ(panel->shownCredits(), 1000);
+    ASSERT_GT(stored(), Credits{1000});
+    EXPECT_EQ(panel->shownCredits(), Credits{1000});
     platform.advance(30s);
     EXPECT_EQ(panel->shownCredits(), stored());
 }

@@ -126,7 +126,7 @@ TEST_F(OnlineTest, AVoucherReplyIsBookedOnlyAsFarAsItMakesSense) {
     struct Row {
         int status;
         const char* reply;
-        Credits balance;
+        std::int64_t balance;
         const char* text;
     };
     for (const Row& row : std::vector<Row>{
@@ -153,7 +153,7 @@ TEST_F(OnlineTest, AVoucherReplyIsBookedOnlyAsFarAsItMakesSense) {
             "A&B", scope.bind([&](const Vouchers::Outcome& outcome) { told = outcome.text; }));
         platform.advance(200ms);
         EXPECT_EQ(told, row.text) << row.reply;
-        EXPECT_EQ(meters().getCredits(), row.balance) << row.reply;
+        EXPECT_EQ(meters().getCredits(), Credits{row.balance}) << row.reply;
         EXPECT_FALSE(platform.showsActivityIndicator());
     }
     EXPECT_EQ(network.requests().front().body,
@@ -165,7 +165,7 @@ TEST_F(OnlineTest, AVoucherIsBookedEvenIfNobodyWaitsForItAnyMore) {
     Vouchers::getInstance().redeem("LATE", scope.bind([](const Vouchers::Outcome&) {}));
     scope.cancelAll();
     platform.advance(1s);
-    EXPECT_EQ(meters().getCredits(), 10'300);
+    EXPECT_EQ(meters().getCredits(), Credits{10'300});
 }
 
 TEST_F(OnlineTest, OnlySoundPromotionsAreReadyAndTheCachedOnesFirst) {

@@ -70,7 +70,7 @@ protected:
                 });
             } catch (const DbError&) {
             }
-            meters().addToCredits(100);
+            meters().addToCredits(Credits{100});
         });
     }
 };
@@ -109,9 +109,9 @@ TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
         wasStruck = outcome.wasStruck;
 
         restart();
-        const Credits bought = 100 * std::stoi(select("SELECT count(*) FROM tbl_purchase"));
-        EXPECT_EQ(meters().getMeter("ALL_GAMES", "TOTAL_IN"), bought);
-        EXPECT_EQ(meters().getCredits(), 10'000 + bought);
+        const Credits bought = Credits{100} * std::stoi(select("SELECT count(*) FROM tbl_purchase"));
+        EXPECT_EQ(meters().getCreditMeter("ALL_GAMES", "TOTAL_IN"), bought);
+        EXPECT_EQ(meters().getCredits(), Credits{10'000} + bought);
         EXPECT_EQ(PurchaseStore::getInstance().isKnownOrderId(orderId), !outcome.hasThrown);
         EXPECT_TRUE(meters().isAllMetersTrusted());
     }
@@ -133,7 +133,7 @@ protected:
     /// Starts the game and spends 50, then waits for the checkpoints to carry that and start the log afresh.
     bool commitUntilTheLogRestarts() {
         restart();
-        meters().addToCredits(-50);
+        meters().addToCredits(Credits{-50});
         return awaitLogRestart();
     }
 
@@ -199,7 +199,7 @@ TEST_F(DiskSyncTest, CommitsWaitForNoDiskAndTheCloseLeavesTheFileWhole) {
     const int atStart = syncs();
     EXPECT_LE(atStart, 3) << "a fresh data folder";
     db().doInTransaction([] {
-        meters().addToCredits(-50);
+        meters().addToCredits(Credits{-50});
         meters().addToMeter("chezzaro", MeterStore::METER_TOTAL_BET, 50);
     });
     meters().addToMeter("chezzaro", MeterStore::METER_TOTAL_WIN, 20);
@@ -209,7 +209,7 @@ TEST_F(DiskSyncTest, CommitsWaitForNoDiskAndTheCloseLeavesTheFileWhole) {
     EXPECT_GT(syncs(), atStart);
     EXPECT_THAT(documentNames(), ElementsAre("data.db"));
     restart();
-    EXPECT_EQ(meters().getCredits(), 9'950);
+    EXPECT_EQ(meters().getCredits(), Credits{9'950});
     EXPECT_EQ(meters().getMeter("chezzaro", MeterStore::METER_TOTAL_WIN), 20);
 }
 
@@ -221,19 +221,19 @@ namespace {
 
 TEST_F(DiskSyncTest, APowerCutAMomentAfterACommitLosesNothingOfIt) {
     restart();
-    meters().addToCredits(-50);
+    meters().addToCredits(Credits{-50});
     // Beyond the moment that the checkpoints leave a commit to gather with the next.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     cutPower();
     restart();
-    EXPECT_EQ(meters().getCredits(), 9'950);
+    EXPECT_EQ(meters().getCredits(), Credits{9'950});
 }
 
 TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForNoDisk) {
     ASSERT_TRUE(commitUntilTheLogRestarts());
     const int atRestart = syncs();
-    meters().addToCredits(-50);
-    meters().addToCredits(-50);
+    meters().addToCredits(Credits{-50});
+    meters().addToCredits(Credits{-50});
     EXPECT_EQ(syncs(), atRestart);
 }
 
@@ -241,12 +241,12 @@ TEST_F(DiskSyncTest, APowerCutJustAfterTheLogStartsAfreshLosesNothingThatWasChec
     ASSERT_TRUE(commitUntilTheLogRestarts());
     const Image atRestart = lastingImage();
     // Appended to the new log, and not yet in the file.
-    meters().addToCredits(-50);
+    meters().addToCredits(Credits{-50});
     const Image afterCommit = lastingImage();
     for (const Image& image : {atRestart, afterCommit}) {
         cutPowerTo(image);
         restart();
-        EXPECT_THAT(meters().getCredits(), AnyOf(9'950, 9'900));
+        EXPECT_THAT(meters().getCredits(), AnyOf(Credits{9'950}, Credits{9'900}));
         EXPECT_TRUE(meters().isAllMetersTrusted());
     }
 }

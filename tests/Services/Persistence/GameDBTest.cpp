@@ -186,11 +186,11 @@ using namespace testing;
 /// The files that a game killed in play leaves: what it committed last is still in the log.
 class KilledGameTest : public PersistenceFixture {
 protected:
-    static constexpr Credits BALANCE = 4'321;
+    static constexpr Credits BALANCE{4'321};
 
     KilledGameTest() {
         restart();
-        meters().setCredits(1);
+        meters().setCredits(Credits{1});
         services.emplace();
         restart();
         meters().setCredits(BALANCE);

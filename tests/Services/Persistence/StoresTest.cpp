@@ -29,14 +29,14 @@ TEST_F(MeterStoreTest, StartsANewPlayerAndKeepsWhatIsWritten) {
 
     EXPECT_EQ(meters().getMeter("ALL_GAMES", "NUMBER_OF_COLLECTS"), std::nullopt);
     EXPECT_EQ(meters().addToMeter("ALL_GAMES", "NUMBER_OF_COLLECTS", 3), 3);
-    EXPECT_EQ(meters().addToCredits(5'000'000'000'000'001), 5'000'000'000'010'001);
+    EXPECT_EQ(meters().addToCredits(Credits{5'000'000'000'000'001}), Credits{5'000'000'000'010'001});
     restart();
-    EXPECT_EQ(meters().getCredits(), 5'000'000'000'010'001);
+    EXPECT_EQ(meters().getCredits(), Credits{5'000'000'000'010'001});
     EXPECT_TRUE(meters().isAllMetersTrusted());
 }
 
 TEST_F(MeterStoreTest, AChangedMeterStaysUsableAndIsUntrustedForGood) {
-    const std::pair<const char*, Credits> cases[] = {
+    const std::pair<const char*, std::int64_t> cases[] = {
         {"meter_value = 777", 777},
         {"meter_value = 12.75", 12},
         {"meter_value = 'lots'", 0},
@@ -55,9 +55,9 @@ TEST_F(MeterStoreTest, AChangedMeterStaysUsableAndIsUntrustedForGood) {
 
         restart();
         EXPECT_FALSE(meters().isAllMetersTrusted());
-        EXPECT_EQ(meters().getCredits(), credits);
+        EXPECT_EQ(meters().getCredits(), Credits{credits});
         EXPECT_EQ(meters().getMeter("bravlet", "TOTAL_WIN"), 40);
-        EXPECT_EQ(meters().addToCredits(1), std::min(credits + 1, MAX_METER_VALUE));
+        EXPECT_EQ(meters().addToCredits(Credits{1}), Credits{std::min(credits + 1, MAX_METER_VALUE)});
         EXPECT_EQ(select("SELECT group_concat(meter) FROM tbl_meter WHERE checksum = 'UNTRUSTED'"),
                   "CREDITS");
 
@@ -69,7 +69,7 @@ TEST_F(MeterStoreTest, AChangedMeterStaysUsableAndIsUntrustedForGood) {
 TEST_F(MeterStoreTest, NoticesAChangeWhileRunningAtTheNextRead) {
     restart();
     db().executeStatement("UPDATE tbl_meter SET meter_value = 9 WHERE meter = 'COLLECT_BONUS'");
-    EXPECT_EQ(meters().getCollectCredits(), 9);
+    EXPECT_EQ(meters().getCollectCredits(), Credits{9});
     EXPECT_FALSE(meters().isAllMetersTrusted());
     EXPECT_TRUE(
         platform.device().hasPrinted("MeterStore: ALL_GAMES/COLLECT_BONUS has been tampered with! value=9"));
@@ -115,15 +115,15 @@ TEST_F(PurchaseStoreTest, AnOrderPaysOnce) {
     PurchaseStore& store = PurchaseStore::getInstance();
     const auto grant = [&] {
         db().doInTransaction([&] {
-            meters().addToCredits(5'200);
-            store.storePurchasedOrder({"order-1", 17, "today", "pack", 5'200, 1'500});
+            meters().addToCredits(Credits{5'200});
+            store.storePurchasedOrder({"order-1", 17, "today", "pack", Credits{5'200}, Credits{1'500}});
         });
     };
     EXPECT_FALSE(store.isKnownOrderId("order-1"));
     grant();
     EXPECT_TRUE(store.isKnownOrderId("order-1"));
     EXPECT_THROW(grant(), DbError);
-    EXPECT_EQ(meters().getCredits(), 15'200);
+    EXPECT_EQ(meters().getCredits(), Credits{15'200});
     EXPECT_EQ(select("SELECT checksum FROM tbl_purchase"),
               db().generateAntiTamperChecksum({"order-1", 17, "today", "pack", 5'200, 1'500}));
 }
@@ -160,14 +160,14 @@ TEST_F(LegacyImportTest, TakesOverTheOlderVersionsFilesOnce) {
 
     writeDocuments({{"credits.ini", "Credits: 1"}, {"options.ini", "sound=on"}, {"user.nfo", "another"}});
     restart();
-    EXPECT_EQ(meters().getCredits(), 5'000);
+    EXPECT_EQ(meters().getCredits(), Credits{5'000});
     EXPECT_FALSE(settings().getBoolean("sound", true));
     EXPECT_THAT(documentNames(), ElementsAre("credits.ini", "data.db", "data.db-shm", "data.db-wal",
                                              "options.ini", "user.nfo"));
 }
 
 TEST_F(LegacyImportTest, ReadsTheBalanceOrFallsBack) {
-    const std::pair<const char*, Credits> cases[] = {
+    const std::pair<const char*, std::int64_t> cases[] = {
         {"c: 5000", 5'000},  {"c:5000", 0},        {"c:  +1.25e2 \n", 125},
         {"c: -7.9", -7},     {"c:", 10'000},       {"c: 12 coins", 10'000},
         {"c: 0x10", 10'000}, {"c: +-1", 10'000},   {"c: nan", 10'000},
@@ -176,7 +176,7 @@ TEST_F(LegacyImportTest, ReadsTheBalanceOrFallsBack) {
     };
     for (const auto& [text, balance] : cases) {
         writeDocuments({{"credits.ini", text}});
-        EXPECT_EQ(LegacyDataStore().readCreditsFromDisk(), balance) << text;
+        EXPECT_EQ(LegacyDataStore().readCreditsFromDisk(), Credits{balance}) << text;
     }
     EXPECT_THAT(errorReports(platform), IsEmpty());
 }
@@ -187,7 +187,7 @@ TEST_F(LegacyImportTest, AFileTooLargeToReadIsDamagedAndGoes) {
     std::filesystem::resize_file(Files::getInstance().pathOf({"credits.ini", Folder::Documents}),
                                  std::uintmax_t{64} << 30);
     restart();
-    EXPECT_EQ(meters().getCredits(), 10'000);
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
     EXPECT_THAT(documentNames(), ElementsAre("data.db", "data.db-shm", "data.db-wal"));
 }
 

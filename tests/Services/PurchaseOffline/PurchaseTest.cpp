@@ -17,7 +17,7 @@ using testing::IsEmpty;
 using Id = PurchaseMessage::Id;
 using State = StoreTransaction::State;
 
-constexpr Credits START = 10'000;
+constexpr Credits START{10'000};
 const std::string SMALL_PACK(PRODUCTS[1].productIdentifier);
 
 StoreTransaction order(const std::string& productId,
@@ -74,7 +74,7 @@ TEST_F(PurchaseTest, APackIsCreditedGreetedAndCanBeBoughtAgainAfterARest) {
     open();
     choose("75,000 Credits", "Buy");
     platform.advance(1s);
-    EXPECT_EQ(meters().getCredits(), START + 75'000);
+    EXPECT_EQ(meters().getCredits(), START + Credits{75'000});
     EXPECT_TRUE(platform.showsPicture(files.particles.coin));
     platform.tapText("5,200 Credits");
     platform.advance(2100ms);
@@ -83,9 +83,9 @@ TEST_F(PurchaseTest, APackIsCreditedGreetedAndCanBeBoughtAgainAfterARest) {
     choose("75,000 Credits", "Buy");
     platform.advance(3100ms);
     choose("5,200 Credits", "Buy");
-    EXPECT_THAT(announced, ElementsAre(75'000, 75'000, 5200));
+    EXPECT_THAT(announced, ElementsAre(Credits{75'000}, Credits{75'000}, Credits{5200}));
     EXPECT_EQ(totalIn(), 155'200);
-    EXPECT_EQ(meters().getCollectCredits(), 6000);
+    EXPECT_EQ(meters().getCollectCredits(), Credits{6000});
     close();
     EXPECT_THAT(platform.pictures(), IsEmpty());
 }
@@ -93,8 +93,8 @@ TEST_F(PurchaseTest, APackIsCreditedGreetedAndCanBeBoughtAgainAfterARest) {
 TEST_F(PurchaseTest, AnOrderThatComesTwiceIsCreditedOnce) {
     shop.transactionCallback(order(SMALL_PACK));
     shop.transactionCallback(order(SMALL_PACK));
-    EXPECT_EQ(meters().getCredits(), START + 5200);
-    EXPECT_THAT(announced, ElementsAre(5200));
+    EXPECT_EQ(meters().getCredits(), START + Credits{5200});
+    EXPECT_THAT(announced, ElementsAre(Credits{5200}));
     EXPECT_EQ(platform.alert().value().message,
               "Your purchase has been confirmed and you received 5200 credits!");
     EXPECT_THAT(errorReports(platform),
@@ -112,7 +112,7 @@ TEST_F(PurchaseTest, AnOrderThatWasPaidButNeverCreditedComesAtTheNextStart) {
     }
     shop.initBilling();
     platform.advance(1s);
-    EXPECT_EQ(meters().getCredits(), START + 5200);
+    EXPECT_EQ(meters().getCredits(), START + Credits{5200});
 
     TestStore storeOfTheNextRun;
     storeOfTheNextRun.init(
@@ -168,7 +168,7 @@ TEST_F(PurchaseTest, ASimulatedSuccessIsCredited) {
     platform.device().settableFacts.isSimulator = true;
     open();
     choose("17,500 Credits", "Succeed");
-    EXPECT_EQ(meters().getCredits(), START + 17'500);
+    EXPECT_EQ(meters().getCredits(), START + Credits{17'500});
 }
 
 TEST_F(PurchaseTest, AMysteryBoughtWithTheListClosedIsAnnouncedAtOnceWithItsFirstTimeGift) {
@@ -184,17 +184,17 @@ TEST_F(PurchaseTest, AMysteryBoughtWithTheListClosedIsAnnouncedAtOnceWithItsFirs
         platform.answerAlert("OK");
         const auto recorded = GameDB::getInstance().selectUniqueResult(
             {"SELECT credits FROM tbl_purchase WHERE orderid = :id", {{"id", orderId}}});
-        EXPECT_EQ(toText(recorded.value()), std::to_string(granted));
+        EXPECT_EQ(toText(recorded.value()), fmt::format("{}", granted));
         return granted;
     };
-    const auto isDrawable = [](Credits credits) { return calcFreeCredits(credits) == 2500; };
+    const auto isDrawable = [](Credits credits) { return calcFreeCredits(credits) == Credits{2500}; };
     const auto counter = [] {
         return meters().getMeter(MeterStore::GAME_MACHINE, MeterStore::METER_NUMBER_OF_MYSTERY_PURCHASES);
     };
 
-    EXPECT_TRUE(isDrawable(buy("first") - 10'000));
+    EXPECT_TRUE(isDrawable(buy("first") - Credits{10'000}));
     EXPECT_EQ(counter(), 1);
-    EXPECT_EQ(meters().getCollectCredits(), 2500);
+    EXPECT_EQ(meters().getCollectCredits(), Credits{2500});
     EXPECT_TRUE(isDrawable(buy("second")));
     EXPECT_EQ(counter(), 2);
 
@@ -206,8 +206,11 @@ TEST_F(PurchaseTest, AMysteryBoughtWithTheListClosedIsAnnouncedAtOnceWithItsFirs
 }
 
 TEST_F(PurchaseTest, AMysteryIsStoredAtOnceAndAnnouncedWhenItsRevealEnds) {
-    const std::map<Credits, Millis> revealTimes{
-        {10'000, 13'250ms}, {20'000, 13'800ms}, {30'000, 12'600ms}, {40'000, 13'400ms}, {50'000, 14'350ms}};
+    const std::map<Credits, Millis> revealTimes{{Credits{10'000}, 13'250ms},
+                                                {Credits{20'000}, 13'800ms},
+                                                {Credits{30'000}, 12'600ms},
+                                                {Credits{40'000}, 13'400ms},
+                                                {Credits{50'000}, 14'350ms}};
     std::set<Credits> seen;
     for (int number = 0; seen.size() < revealTimes.size(); ++number) {
         const bool isFirst = number == 0;
@@ -217,7 +220,7 @@ TEST_F(PurchaseTest, AMysteryIsStoredAtOnceAndAnnouncedWhenItsRevealEnds) {
         shop.transactionCallback(
             order(std::string(PRODUCTS[0].productIdentifier), fmt::format(R"({{"orderId":"{}"}})", number)));
         const Credits granted = meters().getCredits() - before;
-        const Credits drawn = granted - (isFirst ? 10'000 : 0);
+        const Credits drawn = granted - (isFirst ? Credits{10'000} : Credits::zero());
         close();
         EXPECT_EQ(shop.unannouncedCredits(), granted);
 
@@ -227,9 +230,9 @@ TEST_F(PurchaseTest, AMysteryIsStoredAtOnceAndAnnouncedWhenItsRevealEnds) {
                     20)
             << drawn;
         EXPECT_THAT(announced, ElementsAre(granted));
-        EXPECT_EQ(shop.unannouncedCredits(), 0);
+        EXPECT_EQ(shop.unannouncedCredits(), Credits{0});
         EXPECT_EQ(platform.findPicture(files.mysteryReveal.highlight)->stageBounds().centre().y,
-                  platform.findText(std::to_string(drawn))->stageBounds().centre().y);
+                  platform.findText(fmt::format("{}", drawn))->stageBounds().centre().y);
         platform.advance(1s);
         seen.insert(drawn);
     }

@@ -17,7 +17,7 @@ Credits FeaturePlaytest::triggerBonus(const Stops& stops) {
 }
 
 Credits FeaturePlaytest::queueFeatureSpins(const Wanted& wanted, int count) {
-    Credits win = 0;
+    Credits win;
     const Stops stops = findFeatureStops([&](const GameResult& result) {
         win = result.totalWin();
         return wanted(result);

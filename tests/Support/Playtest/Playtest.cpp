@@ -29,7 +29,7 @@ Vec2 linesGrip(int lines) {
 }
 
 Vec2 lineBetGrip(Credits lineBet) {
-    return {775, 145 + 3.7F * static_cast<float>(100 - lineBet)};
+    return {775, 145 + 3.7F * static_cast<float>(100 - lineBet.count())};
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Vec2 lineBetGrip(Credits lineBet) {
 Playtest::Playtest(std::string key, const PlaytestOptions& setup)
     : key_(std::move(key)), options_(setup.options), platform_(setup.platform), director_(builtContent()) {
     services_.startStores();
-    MeterStore::getInstance().setCredits(setup.credits);
+    MeterStore::getInstance().setCredits(Credits{setup.credits});
     res_.emplace();
     scope_.listen<SetActiveSplashScreen>([this] { director_.destroyMachine(); });
     if (!setup.standIn) {
@@ -193,7 +193,7 @@ void Playtest::open() {
     advance(ENTRY_TIME);
 }
 
-Credits Playtest::meter(std::string_view name) const {
+std::int64_t Playtest::meter(std::string_view name) const {
     return MeterStore::getInstance().getMeter(key_, name).value_or(0);
 }
 

@@ -12,7 +12,7 @@ namespace quenzy::test {
 using Stops = std::vector<int>;
 
 struct PlaytestOptions {
-    Credits credits = 10'000;
+    std::int64_t credits = 10'000;  ///< The balance to start with.
     OptionSettings options;
     HeadlessOptions platform;
     /// Builds a class of the test's own in place of the title's. The director does not know of it.
@@ -26,7 +26,7 @@ struct PlaytestOptions {
 ///     game.spin(game.stopsWinning(50));
 ///     game.pressCollect();
 ///     game.advance(Playtest::COLLECT_TIME);
-///     EXPECT_EQ(game.shownCredits(), 10'025);
+///     EXPECT_EQ(game.shownCredits(), Credits{10'025});
 class Playtest {
 public:
     using Wanted = std::function<bool(const GameResult&)>;
@@ -95,8 +95,8 @@ public:
     Credits shownWin() const { return title().gameUi().getWinCredits(); }
     static Credits storedCredits() { return MeterStore::getInstance().getCredits(); }
     /// One of the title's own meters; 0 before its first booking.
-    Credits meter(std::string_view name) const;
-    Credits totalWin() const { return meter(MeterStore::METER_TOTAL_WIN); }
+    std::int64_t meter(std::string_view name) const;
+    Credits totalWin() const { return Credits{meter(MeterStore::METER_TOTAL_WIN)}; }
 
 private:
     Stops search(const ReelStrips& strips, const Wanted& wanted) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Baker/Kit/Plates.hpp"
 #include "Baker/Title/Title.hpp"
 
@@ -11,7 +13,7 @@ struct PayBlock {
         int count = 0;
         /// The right edge and centre height of the value, which the game writes.
         Point value;
-        Credits betMulti = 0;
+        std::int64_t betMulti;
     };
     std::vector<std::string> keys;
     std::vector<Row> rows;

@@ -49,7 +49,7 @@ Image paytablePage(const Title& title) {
         const Point marker = block.rows.back().value + Point{style.markerOffset.x, style.markerOffset.y};
         page.draw(byRole(title, "marker"), marker, {.anchor = {1, 0.5}});
         for (const PayBlock::Row& row : block.rows) {
-            write(page, std::to_string(row.betMulti * 100), row.value - lift, figures);
+            write(page, fmt::format("{}", row.betMulti * 100), row.value - lift, figures);
         }
     }
     return page;

@@ -62,9 +62,9 @@ BetSliders::BetSliders(Group& parent, const GameCoreFiles& files, Animator& anim
     wire(lineBet_, &BetSliders::onLineBetMoved);
 }
 
-void BetSliders::set(int lines, int lineBet) {
-    lines_.set(lines);
-    lineBet_.set(lineBet);
+void BetSliders::set(Bet bet) {
+    lines_.set(bet.winline);
+    lineBet_.set(static_cast<int>(bet.linebet.count()));
     onChange_();
     report(GameUiMessage::Id::betChanged);
 }
@@ -111,7 +111,7 @@ void BetSliders::onLinesMoved() {
 }
 
 void BetSliders::onLineBetMoved() {
-    if (lineBet() % 2 == 0) {
+    if (lineBet_.value() % 2 == 0) {
         AudioManager::play(files_.audioPathGameUi.linebet);
     }
 }
@@ -130,7 +130,7 @@ void BetSliders::setSlidersShown(bool shown) {
 }
 
 void BetSliders::report(GameUiMessage::Id id) const {
-    GameUiMessage::dispatchMessage(id, lines(), lineBet());
+    GameUiMessage::dispatchMessage(id, bet());
 }
 
 }  // namespace quenzy

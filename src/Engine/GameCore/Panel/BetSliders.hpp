@@ -19,9 +19,10 @@ public:
                std::function<void()> onChange);
 
     int lines() const { return lines_.value(); }
-    int lineBet() const { return lineBet_.value(); }
+    Credits lineBet() const { return Credits{lineBet_.value()}; }
+    Bet bet() const { return {lines(), lineBet()}; }
     /// Answers `betChanged`.
-    void set(int lines, int lineBet);
+    void set(Bet bet);
 
     void open();
     void close();

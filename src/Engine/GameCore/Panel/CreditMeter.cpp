@@ -12,7 +12,8 @@ constexpr MeterPlace PLACE{
     .name = "fieldCreditsText", .centreX = 145, .top = 560, .size = 25, .maxWidth = 126};
 
 Credits readCreditsFromDisk() {
-    const Credits unannounced = Purchase::hasInstance() ? Purchase::getInstance().unannouncedCredits() : 0;
+    const Credits unannounced =
+        Purchase::hasInstance() ? Purchase::getInstance().unannouncedCredits() : Credits::zero();
     return MeterStore::getInstance().getCredits() - unannounced;
 }
 
@@ -32,15 +33,16 @@ void CreditMeter::grant(Credits amount) {
 
 void CreditMeter::countUp(Credits amount, Millis time) {
     scope_.animate(time, [this, amount, counted = Credits{0}](float progress) mutable {
-        const auto reached = static_cast<Credits>(std::ceil(static_cast<double>(amount) * progress));
+        const Credits reached{
+            static_cast<std::int64_t>(std::ceil(static_cast<double>(amount.count()) * progress))};
         show(reached - std::exchange(counted, reached));
     });
 }
 
 void CreditMeter::save() {
-    if (unsaved_ != 0) {
+    if (unsaved_ != Credits::zero()) {
         MeterStore::getInstance().addToCredits(unsaved_);
-        unsaved_ = 0;
+        unsaved_ = Credits::zero();
     }
 }
 

@@ -35,8 +35,8 @@ public:
     void save();
 
 private:
-    Meter meter_;
-    Credits unsaved_ = 0;
+    Meter<Credits> meter_;
+    Credits unsaved_;
     Scope scope_;
 };
 

@@ -4,9 +4,10 @@
 
 namespace quenzy {
 
-Meter::Meter(Group& parent, const MeterPlace& place, Credits value)
+template <typename Value>
+Meter<Value>::Meter(Group& parent, const MeterPlace& place, Value value)
     : value_(value),
-      text_(parent.make<Text>(std::to_string(value),
+      text_(parent.make<Text>(fmt::format("{}", value),
                               TextStyle{.font = Font::UnispaceBold, .size = place.size})) {
     text_->setName(place.name);
     text_->place(Anchor::TOP_CENTRE, {place.centreX, place.top});
@@ -14,10 +15,14 @@ Meter::Meter(Group& parent, const MeterPlace& place, Credits value)
     text_->setMaxWidth(place.maxWidth);
 }
 
-void Meter::set(Credits value) {
+template <typename Value>
+void Meter<Value>::set(Value value) {
     if (std::exchange(value_, value) != value) {
-        text_->setText(std::to_string(value));
+        text_->setText(fmt::format("{}", value));
     }
 }
+
+template class Meter<int>;
+template class Meter<Credits>;
 
 }  // namespace quenzy

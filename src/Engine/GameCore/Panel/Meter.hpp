@@ -16,19 +16,20 @@ struct MeterPlace {
     float maxWidth;
 };
 
-/// A number and the text that shows it.
+/// A number and the text that shows it: an amount of credits, or a count such as the lines played.
+template <typename Value>
 class Meter {
 public:
-    Meter(Group& parent, const MeterPlace& place, Credits value = 0);
+    Meter(Group& parent, const MeterPlace& place, Value value = Value{});
 
-    Credits value() const { return value_; }
-    void set(Credits value);
-    void add(Credits amount) { set(value_ + amount); }
+    Value value() const { return value_; }
+    void set(Value value);
+    void add(Value amount) { set(value_ + amount); }
 
     const std::shared_ptr<Text>& text() const { return text_; }
 
 private:
-    Credits value_;
+    Value value_;
     std::shared_ptr<Text> text_;
 };
 

@@ -31,7 +31,7 @@ public:
 
 private:
     Group& parent_;
-    Meter meter_;
+    Meter<Credits> meter_;
     std::optional<Credits> incoming_;
     Scope scope_;
 };
