@@ -111,7 +111,8 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, con
         verifyMilliseconds(collector), autoplay.frameP999, autoplay.frameWorst, autoplay.spins,
         window.firstFrame, window.titleBuild, window.idleCoreShare, window.gameResident - window.bareResident,
         autoplay.residentGrowth(), window.renderer, slowDisk.autoplay.frameP999, slowDisk.autoplay.frameWorst,
-        slowDisk.autoplay.simulationSpeed, slowDisk.syncs, slowDisk.frameSyncs, scenes, window.transitions.json());
+        slowDisk.autoplay.simulationSpeed, slowDisk.syncs, slowDisk.frameSyncs, scenes,
+        window.transitions.json());
 }
 
 void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const SlowDiskFigures& slowDisk,
