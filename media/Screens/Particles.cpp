@@ -19,21 +19,32 @@ Image streak(Color color) {
     return image.fill(Path::circle({8, 9}, 2.5), WHITE);
 }
 
-/// A chrysanthemum burst in one picture: sparks on rays from the middle, bigger and brighter towards a
-/// ring at the rim, so that the three of a burst read as one bloom.
+/// A chrysanthemum burst in one picture: stars on rays that widen towards them, and a ring of smaller stars
+/// between, so that the three of a burst read as one bloom. The burst shows it at under half its size, so
+/// the strokes are broad enough to stay whole there, where they pass over the gold of the logo as well.
 Image bloom() {
     Image image(PUFF);
     const Point middle = image.centre();
-    glow(image, middle, 30, WHITE.faded(0.5));
+    glow(image, middle, 34, WHITE.faded(0.6));
     Chance chance(5);
-    constexpr int RAYS = 24;
+    constexpr int RAYS = 18;
+    std::vector<Point> heads;
     for (int ray = 0; ray < RAYS; ++ray) {
         const double angle = ray * 360.0 / RAYS + chance.between(-4, 4);
-        const double reach = chance.between(46, 60);
-        image.stroke(Path::polyline({middle + polar(reach * 0.45, angle), middle + polar(reach - 4, angle)}),
-                     WHITE.faded(0.55), 1.4);
-        glow(image, middle + polar(reach, angle), 6, WHITE.faded(0.8));
-        image.fill(Path::circle(middle + polar(reach, angle), 2.2), WHITE);
+        const Point head = middle + polar(chance.between(44, 51), angle);
+        heads.push_back(head);
+        image.fill(Path::polygon({middle + polar(10, angle - 3), middle + polar(10, angle + 3),
+                                  head + polar(3.2, angle + 90), head + polar(3.2, angle - 90)}),
+                   WHITE.faded(0.55));
+    }
+    image = image.blurred(0.8);
+    for (std::size_t ray = 0; ray < heads.size(); ++ray) {
+        glow(image, heads[ray], 11, WHITE.faded(0.9));
+        image.fill(Path::circle(heads[ray], 4.4), WHITE);
+        const double between = (static_cast<double>(ray) + 0.5) * 360.0 / RAYS;
+        const Point star = middle + polar(29, between);
+        glow(image, star, 7, WHITE.faded(0.8));
+        image.fill(Path::circle(star, 2.6), WHITE);
     }
     return image;
 }
@@ -41,10 +52,10 @@ Image bloom() {
 /// A star that flies out of the burst head first, with the trail that it burns behind it.
 Image comet() {
     Image image(64, 64);
-    image.fill(Path::svg("M28 12Q32 4 36 12L32 62Z"), Paint::vertical({{0, WHITE}, {1, WHITE.faded(0)}}));
+    image.fill(Path::svg("M25 14Q32 1 39 14L32 63Z"), Paint::vertical({{0, WHITE}, {1, WHITE.faded(0)}}));
     image = image.blurred(1.2);
-    glow(image, {32, 11}, 12, WHITE);
-    return image.fill(Path::circle({32, 11}, 4), WHITE);
+    glow(image, {32, 12}, 16, WHITE);
+    return image.fill(Path::circle({32, 12}, 6.5), WHITE);
 }
 
 /// A handful of coins that tumble together, each ringed dark so that it stands out against the gold of the

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "Platform/Scene/Group.hpp"
 #include "Services/Online/Leaderboard.hpp"
 #include "Services/Util/AudioManager.hpp"
+#include "Support/Headless/Sight.hpp"
 #include "Titles/Common/BonusGameMessage.hpp"
 
 namespace quenzy::test {
@@ -51,6 +53,8 @@ namespace {
 constexpr auto loses = FeaturePlaytest::loses;
 constexpr auto wins = FeaturePlaytest::wins;
 constexpr auto retriggers = FeaturePlaytest::retriggers;
+/// Every banner writes above this line of the page.
+constexpr float BANNER_BOTTOM = 100;
 
 /// Whether the paytable page shows its highest line pay at this multiplier.
 bool paytableIsAt(Playtest& game, int multiplier) {
@@ -120,6 +124,44 @@ TEST_P(FeatureTitleTest, GivesTheBannerTheCornerOfTheRankBadgeWhileItIsUp) {
     game.advance(1s);
     EXPECT_TRUE(game.platform().showsText(rank));
     EXPECT_TRUE(game.platform().showsPicture(badge));
+}
+
+/// Whether two frames agree on every pixel of the box.
+bool agreeWithin(const Snapshot& one, const Snapshot& other, const Rect& box) {
+    for (int y = std::max(0, static_cast<int>(box.y));
+         y < std::min(one.height, static_cast<int>(box.bottom())); ++y) {
+        for (int x = std::max(0, static_cast<int>(box.x));
+             x < std::min(one.width, static_cast<int>(box.right())); ++x) {
+            const Color a = one.at(x, y);
+            const Color b = other.at(x, y);
+            if (a.red != b.red || a.green != b.green || a.blue != b.blue) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_P(FeatureTitleTest, LeavesEveryWordAndFigureOfTheBannerClearOfTheAutoplayBadge) {
+    winFeatureGames();
+    queue(wins);
+    game.holdSpin();
+    game.advance(1s);
+    Node& badge = *game.platform().findPicture(game.res().ui.autoplayPrompt)->parent();
+    const Snapshot withBadge = game.platform().render();
+    badge.setVisible(false);
+    const Snapshot without = game.platform().render();
+    badge.setVisible(true);
+
+    int words = 0;
+    for (const auto& node : nodesInSight()) {
+        const Rect box = node->stageBounds();
+        if (textOf(*node) && node->alpha() > 0 && box.bottom() < BANNER_BOTTOM) {
+            ++words;
+            EXPECT_TRUE(agreeWithin(withBadge, without, box)) << *textOf(*node);
+        }
+    }
+    EXPECT_GE(words, 2);
 }
 
 TEST_P(FeatureTitleTest, KeepsAWinThatIsStillFlyingIntoTheBannerOverASuspend) {

@@ -12,6 +12,7 @@ constexpr Vec2 HIGHER_MULTIPLIER{630, 215};
 constexpr Vec2 OK{400, 560};
 constexpr Millis OK_RISES = 3s;
 constexpr std::string_view HIGHLIGHT = "Tarnekh_Media_GFX_bonusr.png";
+constexpr std::string_view TABLET = "Tarnekh_Media_GFX_bonusaward.png";
 constexpr std::string_view MUSIC = "sfxbonus1";
 
 void playSelection(FeaturePlaytest& game, bool isRetrigger) {
@@ -99,12 +100,14 @@ TEST_F(TarnekhTest, RepeatsTheFirstAwardAtEachRetriggerWithoutAChoice) {
         game.advance(200ms + OK_RISES);
         EXPECT_TRUE(screen.showsText("You have won 14"));
         EXPECT_TRUE(screen.showsText("additional feature games"));
+        EXPECT_TRUE(screen.showsPicture(TABLET));
         EXPECT_TRUE(screen.audio().isPlaying(MUSIC));
 
         screen.tap(OK);
         game.advance(700ms);
         EXPECT_TRUE(screen.showsText(count));
         EXPECT_FALSE(screen.showsText("additional feature games"));
+        EXPECT_FALSE(screen.showsPicture(TABLET));
         EXPECT_FALSE(screen.audio().isPlaying(MUSIC));
     }
 }

@@ -31,7 +31,7 @@ FeatureBanner::FeatureBanner(int games, Group& parent, const SymbolSet& symbols,
     featureDG_->setAlpha(0);
     featureDG_->make<Image>(files_[symbols.featureGame.image("featureBanner")]);
     for (const FeatureBannerLook::Label& caption : look_.captions) {
-        addLabel(caption);
+        addLabel(caption, look_.captionSize);
     }
     total_ = addLabel(look_.total);
     counter_ = addLabel(look_.counter);
@@ -79,9 +79,12 @@ void FeatureBanner::showFeatureGameWin() {
     });
 }
 
-std::shared_ptr<Text> FeatureBanner::addLabel(const FeatureBannerLook::Label& label) const {
+std::shared_ptr<Text> FeatureBanner::addLabel(const FeatureBannerLook::Label& label,
+                                              std::optional<float> size) const {
     const float shift = Device::getInstance().facts().isIphoneOs() ? look_.iPhoneShift : 0;
-    auto text = featureDG_->make<Text>(label.words, look_.style);
+    TextStyle style = look_.style;
+    style.size = size.value_or(style.size);
+    auto text = featureDG_->make<Text>(label.words, style);
     text->setColor(label.color.value_or(look_.style.color));
     text->setMaxWidth(look_.maxWidth);
     text->place(Anchor::CENTRE, label.centre + Vec2{0, shift});

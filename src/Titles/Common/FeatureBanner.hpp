@@ -30,7 +30,8 @@ protected:
     Group& featureDG() const { return *featureDG_; }
 
 private:
-    std::shared_ptr<Text> addLabel(const FeatureBannerLook::Label& label) const;
+    std::shared_ptr<Text> addLabel(const FeatureBannerLook::Label& label,
+                                   std::optional<float> size = std::nullopt) const;
     void addFlyIn();
     void flyIn(Credits amount);
     void showCount() const;

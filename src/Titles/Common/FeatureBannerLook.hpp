@@ -40,6 +40,8 @@ struct FeatureBannerLook {
 
     TextStyle style;
     std::vector<Label> captions;
+    /// In place of the style's, for the captions alone: a small word over a large figure.
+    std::optional<float> captionSize;
     /// Ends in "3 of 10".
     Label counter;
     /// Ends in the sum of the wins taken.

@@ -13,9 +13,11 @@ constexpr Color HEADING{25, 25, 112};
 constexpr Vec2 SYMBOL_TOP{400, 10};
 
 FeatureBannerLook look() {
-    // Each label keeps clear of its plate's gilt rim: the plates are 268 wide and 92 high.
+    // Each label keeps clear of its plate's gilt rim: the plates are 268 wide and 92 high. The captions are
+    // small enough that "Feature win" ends left of where the autoplay badge stands.
     return {.style = {.font = Font::Corvanne, .size = 40, .color = INK},
             .captions = {{"Feature games", {150, 35}, HEADING}, {"Feature win", {650, 35}}},
+            .captionSize = 25,
             .counter = {"", {150, 76}},
             .total = {"", {650, 76}},
             .maxWidth = 232,

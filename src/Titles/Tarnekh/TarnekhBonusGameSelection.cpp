@@ -18,8 +18,11 @@ constexpr TextStyle AWARD_STYLE{
     .font = Font::Dalek, .size = 50, .color = {230, 230, 0}, .outline = TextOutline{{70, 24, 0}, 3}};
 /// The award keeps a margin inside its tablet's border.
 constexpr float AWARD_WIDTH = 620;
-/// The award's tablet comes with it, centred between its two lines.
-constexpr Vec2 TABLET_CENTRE{400, 385};
+/// Where the two lines of each award stand.
+constexpr float FIRST_AWARD_TOP = 350;
+constexpr float FIRST_AWARD_BOTTOM = 420;
+constexpr float RETRIGGER_TOP = 330;
+constexpr float RETRIGGER_BOTTOM = 380;
 
 constexpr Rect RETRIGGER_SHADE{0, 137, 800, 600};
 constexpr Millis RETRIGGER_DELAY = 200ms;
@@ -82,11 +85,9 @@ void TarnekhBonusGameSelection::showFirstAward(int multiplier) {
         line->setAlpha(0);
         scope_.tween(line, {.alpha = 1}, time, Easing::InExpo);
     };
-    const auto tablet = bonusGameDG_->make<Image>(picture("awardTablet"));
-    tablet->place(Anchor::CENTRE, TABLET_CENTRE);
-    fadeIn(tablet, LINE_FADE);
-    fadeIn(addLine(fmt::format("You have won {} feature games", featureGames_), 350), LINE_FADE);
-    fadeIn(addLine(fmt::format("with a x{} multiplier", multiplier), 420), 2 * LINE_FADE);
+    fadeIn(addTablet(FIRST_AWARD_TOP, FIRST_AWARD_BOTTOM), LINE_FADE);
+    fadeIn(addLine(fmt::format("You have won {} feature games", featureGames_), FIRST_AWARD_TOP), LINE_FADE);
+    fadeIn(addLine(fmt::format("with a x{} multiplier", multiplier), FIRST_AWARD_BOTTOM), 2 * LINE_FADE);
     offerOk([this] { closeSelection(); });
 }
 
@@ -104,8 +105,9 @@ void TarnekhBonusGameSelection::closeSelection() {
 void TarnekhBonusGameSelection::showRetriggerAward() {
     addScreen();
     bonusGameDG_->make<Rectangle>(RETRIGGER_SHADE, BLACK.faded(0.8F));
-    addLine(fmt::format("You have won {}", featureGames_), 330);
-    addLine("additional feature games", 380);
+    addTablet(RETRIGGER_TOP, RETRIGGER_BOTTOM);
+    addLine(fmt::format("You have won {}", featureGames_), RETRIGGER_TOP);
+    addLine("additional feature games", RETRIGGER_BOTTOM);
     scope_.tween(bonusGameDG_, {.alpha = 1}, LINE_FADE, Easing::InExpo).then([this] {
         startMusic();
         offerOk([this] { closeRetriggerAward(); });
@@ -127,6 +129,14 @@ void TarnekhBonusGameSelection::addScreen() {
     bonusGameDG_ = std::make_shared<Group>();
     bonusGameDG_->setAlpha(0);
     scrollView_.add(bonusGameDG_, Layer::bonusGameAnimation);
+}
+
+/// Each award comes on the tablet, centred between its two lines, so that it reads alike over the
+/// selection's picture and over the shaded reels.
+std::shared_ptr<Node> TarnekhBonusGameSelection::addTablet(float firstLine, float secondLine) const {
+    const auto tablet = bonusGameDG_->make<Image>(picture("awardTablet"));
+    tablet->place(Anchor::CENTRE, {Stage::WIDTH / 2, (firstLine + secondLine) / 2});
+    return tablet;
 }
 
 std::shared_ptr<Node> TarnekhBonusGameSelection::addLine(std::string words, float y) const {

@@ -33,6 +33,7 @@ private:
     void closeRetriggerAward();
 
     void addScreen();
+    std::shared_ptr<Node> addTablet(float firstLine, float secondLine) const;
     std::shared_ptr<Node> addLine(std::string words, float y) const;
     void startMusic() const;
     void offerOk(std::function<void()> onTap);
