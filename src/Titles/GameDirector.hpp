@@ -19,7 +19,8 @@ public:
     /// with `SetActiveSplashScreen`, perhaps before it returns.
     using VerifyContent = std::function<void(const SymbolSet&)>;
 
-    explicit GameDirector(VerifyContent verifyContent);
+    /// `checkAhead`, if there is one, starts the checks of `verifyContent` in the background, ahead of it.
+    explicit GameDirector(VerifyContent verifyContent, VerifyContent checkAhead = {});
     ~GameDirector();
 
     /// Builds a title, once its files are in place, and then hides `loadingText`, if there is one.
@@ -27,8 +28,8 @@ public:
     void load(const ActiveMachineData& activeMachine, const OptionSettings& options,
               const GameCoreRes& gameCoreRes, const std::shared_ptr<Node>& loadingText = {});
     /// Has the pictures that the title shows as it opens decoded ahead, those of its files that are in
-    /// place. Throws std::invalid_argument for an unknown key.
-    static void prefetch(const std::string& key, const GameCoreFiles& gameCoreRes);
+    /// place, and its files checked ahead. Throws std::invalid_argument for an unknown key.
+    void prefetch(const std::string& key, const GameCoreFiles& gameCoreRes) const;
     /// Slides the title out and then destroys it. Does nothing without one.
     void destroyMachine();
 
@@ -45,6 +46,7 @@ private:
     void onExit();
 
     VerifyContent verifyContent_;
+    VerifyContent checkAhead_;
     std::unique_ptr<GenericStateMachine> machine_;
     /// In seconds of processor time.
     std::optional<double> lastSuspendedTimestamp_;
