@@ -21,7 +21,8 @@ void countOpening(std::string_view key) {
 
 }  // namespace
 
-GameDirector::GameDirector(VerifyContent verifyContent) : verifyContent_(std::move(verifyContent)) {
+GameDirector::GameDirector(VerifyContent verifyContent, VerifyContent checkAhead)
+    : verifyContent_(std::move(verifyContent)), checkAhead_(std::move(checkAhead)) {
     scope_.listen<AppSuspended>([this] { onSuspend(); });
     scope_.listen<AppResumed>([this] { onResume(); });
     scope_.listen<AppExiting>([this] { onExit(); });
@@ -104,8 +105,12 @@ void GameDirector::loadTitle(std::string_view key, const OptionSettings& options
     verifyContent_(*rules.symbols);
 }
 
-void GameDirector::prefetch(const std::string& key, const GameCoreFiles& gameCoreRes) {
-    GenericStateMachine::prefetchOpening(*titleData(key).makeRules().symbols, gameCoreRes);
+void GameDirector::prefetch(const std::string& key, const GameCoreFiles& gameCoreRes) const {
+    const TitleRules rules = titleData(key).makeRules();
+    GenericStateMachine::prefetchOpening(*rules.symbols, gameCoreRes);
+    if (checkAhead_ && rules.symbols->baseDir != ContentDir::Resources) {
+        checkAhead_(*rules.symbols);
+    }
 }
 
 void GameDirector::awaitContent(const std::function<void()>& build) {

@@ -20,7 +20,8 @@ public:
     /// with `SetActiveSplashScreen`, perhaps before it returns.
     using VerifyContent = std::function<void(const SymbolSet&)>;
 
-    explicit GameDirector(VerifyContent verifyContent);
+    /// `checkAhead`, if there is one, starts the checks of `verifyContent` in the background, ahead of it.
+    explicit GameDirector(VerifyContent verifyContent, VerifyContent checkAhead = {});
     ~GameDirector();
 
     /// Has the loader of the title whose key is the record's name build it. Throws std::invalid_argument
@@ -54,8 +55,8 @@ public:
     void setActiveMachineData(ActiveMachineData activeMachine) { activeMachine_ = std::move(activeMachine); }
 
     /// Has the pictures that the title shows as it opens decoded ahead, those of its files that are in
-    /// place. Throws std::invalid_argument for an unknown key.
-    static void prefetch(const std::string& key, const GameCoreFiles& gameCoreRes);
+    /// place, and its files checked ahead. Throws std::invalid_argument for an unknown key.
+    void prefetch(const std::string& key, const GameCoreFiles& gameCoreRes) const;
     /// Slides the title out and then destroys it. Does nothing without one.
     void destroyMachine();
 
@@ -74,6 +75,7 @@ private:
     void onExit();
 
     VerifyContent verifyContent_;
+    VerifyContent checkAhead_;
     std::unique_ptr<GenericStateMachine> machine_;
     std::optional<ActiveMachineData> activeMachine_;
     /// In seconds of processor time.

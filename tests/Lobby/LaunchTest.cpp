@@ -198,6 +198,16 @@ TEST_F(LaunchTest, TitlesAndTheLobbyHaveTheirPicturesDecodedBeforeTheyShowThem) 
     }
 }
 
+TEST_F(LaunchTest, ADownloadedTitleHasItsFilesCheckedBeforeTheFrameThatOpensIt) {
+    const ResourceLoader& loader = loadScreen->lobby()->resourceLoader();
+    makeATrip();
+    const std::size_t readByTheDownload = loader.filesReadOnTheSpot();
+    EXPECT_GT(readByTheDownload, 0) << "nothing was there to be read ahead";
+    enterChezzaro();
+    EXPECT_EQ(loader.filesReadOnTheSpot(), readByTheDownload);
+    EXPECT_EQ(meters().getMeter("chezzaro", "GAME_OPENED"), 2);
+}
+
 TEST_F(LaunchTest, AHundredTripsLeaveNothingBehind) {
     makeATrip();
     const auto before = census();

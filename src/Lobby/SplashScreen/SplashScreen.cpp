@@ -50,9 +50,11 @@ SplashScreen::SplashScreen()
     : options_(gameCoreRes_),
       resourceLoader_(gameCoreRes_),
       loadingText_(Stage::root()->make<Text>("loading ...", LOADING_STYLE, LOADING_CORNER)),
-      gameDirector_([this](const SymbolSet& symbols) {
-          resourceLoader_.verifyContent(symbols.folder, symbols.downloadContent());
-      }) {
+      gameDirector_(
+          [this](const SymbolSet& symbols) {
+              resourceLoader_.verifyContent(symbols.folder, symbols.downloadContent());
+          },
+          [this](const SymbolSet& symbols) { resourceLoader_.checkAhead(symbols.downloadContent()); }) {
     loadingText_->setVisible(false);
     listen();
     loadSplashScreen();
@@ -202,8 +204,8 @@ void SplashScreen::launch(std::string_view title) {
         gameDirector_.setActiveMachineData(activeMachine);
     };
     isAway_ = true;
-    // Decoded while the lobby slides away and the texture memory drains, they hold none of it.
-    GameDirector::prefetch(std::string(title), gameCoreRes_);
+    // Decoded and checked while the lobby slides away and the texture memory drains, they hold none of it.
+    gameDirector_.prefetch(std::string(title), gameCoreRes_);
     listeners_.cancelAll();
     loadingText_->setVisible(true);
     poll_.after(LAUNCH_DELAY,

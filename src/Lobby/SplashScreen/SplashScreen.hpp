@@ -21,6 +21,7 @@ public:
     void fadeIn();
 
     const GameDirector& gameDirector() const { return gameDirector_; }
+    const ResourceLoader& resourceLoader() const { return resourceLoader_; }
 
 private:
     void listen();

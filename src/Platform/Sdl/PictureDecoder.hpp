@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "Platform/Core/Worker.hpp"
 #include "Platform/Sdl/Bitmap.hpp"
-#include "Platform/Sdl/Worker.hpp"
 
 namespace quenzy {
 

@@ -5,9 +5,9 @@
 
 #include "Platform/Audio/AudioDevice.hpp"
 #include "Platform/Audio/GainRamp.hpp"
+#include "Platform/Core/Worker.hpp"
 #include "Platform/Sdl/Mp3File.hpp"
 #include "Platform/Sdl/Subsystem.hpp"
-#include "Platform/Sdl/Worker.hpp"
 
 namespace quenzy {
 

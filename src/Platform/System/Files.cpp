@@ -71,6 +71,15 @@ bool Files::exists(const FileRef& file) const {
     return fs::is_regular_file(pathOf(file), ignored);
 }
 
+std::optional<FileStamp> Files::stamp(const FileRef& file) const {
+    const fs::path path = pathOf(file);
+    std::error_code noSize;
+    std::error_code noTime;
+    const std::uintmax_t size = fs::file_size(path, noSize);
+    const fs::file_time_type written = fs::last_write_time(path, noTime);
+    return noSize || noTime ? std::nullopt : std::optional<FileStamp>({size, written});
+}
+
 std::optional<std::string> Files::read(const FileRef& file, std::uintmax_t limit) const {
     const fs::path path = pathOf(file);
     std::error_code error;

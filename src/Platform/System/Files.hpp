@@ -16,6 +16,14 @@ struct FolderPaths {
     std::filesystem::path caches;
 };
 
+/// Tells one version of a file from another without reading it.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// The files of the app's three folders. A name cannot lead out of its folder: one that tries throws.
 class Files : public Singleton<Files> {
 public:
@@ -29,6 +37,8 @@ public:
     std::filesystem::path pathOf(const FileRef& file) const;
 
     bool exists(const FileRef& file) const;
+    /// Absent if the file is not there.
+    std::optional<FileStamp> stamp(const FileRef& file) const;
     /// Absent if the file cannot be read, or holds more than `limit` bytes.
     std::optional<std::string> read(const FileRef& file,
                                     std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max()) const;

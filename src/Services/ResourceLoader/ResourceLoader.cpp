@@ -26,10 +26,13 @@ void ResourceLoader::verifyContent(const std::string& folder, ContentManifest ma
     destroy();
     game_ = folder;
     missing_ = std::move(manifest);
-    const auto isValid = [](const ContentManifest::Record& record) {
-        return checkFileHash(record.file, record.hash).ok;
+    // What the worker has not come to by now is read here.
+    digests_.stop();
+    const auto isValid = [this](const ContentManifest::Record& record) {
+        return digests_.check(record.file, record.hash).ok;
     };
     packageCorrupt_ = std::erase_if(missing_.records, isValid) > 0;
+    digests_.forget();
 
     if (missing_.records.empty()) {
         dispatch(LoadingComplete{});
@@ -37,6 +40,15 @@ void ResourceLoader::verifyContent(const std::string& folder, ContentManifest ma
     } else {
         checkNetworkConnection();
     }
+}
+
+void ResourceLoader::checkAhead(const std::vector<ContentFile>& files) {
+    std::vector<std::string> names;
+    names.reserve(files.size());
+    for (const ContentFile& file : files) {
+        names.push_back(file.name);
+    }
+    digests_.readAhead(std::move(names));
 }
 
 FileCheck ResourceLoader::checkFileHash(const std::string& file, std::string_view sha1) {

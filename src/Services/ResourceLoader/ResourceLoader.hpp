@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/ResourceLoader/ContentDigests.hpp"
 #include "Services/ResourceLoader/ContentDownload.hpp"
 #include "Services/ResourceLoader/ContentEvents.hpp"
 #include "Services/ResourceLoader/DownloadWindow.hpp"
@@ -17,6 +18,12 @@ public:
     /// in order, it does so before it returns.
     void verifyContent(const std::string& folder, const std::vector<ContentFile>& files);
     void verifyContent(const std::string& folder, ContentManifest manifest);
+    /// Starts reading the files on a thread of their own, so that their verification, if it comes soon,
+    /// reads only those that have been written since.
+    void checkAhead(const std::vector<ContentFile>& files);
+    /// How many files the verifications so far have had to read themselves, the worker not having read
+    /// them as they are now.
+    std::size_t filesReadOnTheSpot() const { return digests_.readOnTheSpot(); }
 
     /// For a file in the documents folder.
     static FileCheck checkFileHash(const std::string& file, std::string_view sha1);
@@ -43,6 +50,7 @@ private:
     ContentManifest missing_;
     /// Whether some of the title's files were there already.
     bool packageCorrupt_ = false;
+    ContentDigests digests_;
     std::optional<DownloadWindow> window_;
     std::optional<ContentDownload> download_;
     Scope scope_;

@@ -14,9 +14,12 @@ FileCheck checkFile(const FileRef& file, std::string_view expectedSha1) {
     if (!content || content->empty()) {
         return {.message = (content ? "file empty " : "file handle is null ") + files.pathOf(file).string()};
     }
-    const std::string digest = sha1(*content);
-    const bool ok = digest == expectedSha1;
-    return {ok, ok ? "success" : "hasherr on " + file.name, digest};
+    return compareDigest(file.name, sha1(*content), expectedSha1);
+}
+
+FileCheck compareDigest(const std::string& name, std::string sha1, std::string_view expectedSha1) {
+    const bool ok = sha1 == expectedSha1;
+    return {ok, ok ? "success" : "hasherr on " + name, std::move(sha1)};
 }
 
 }  // namespace quenzy

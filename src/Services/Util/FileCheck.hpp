@@ -16,5 +16,7 @@ struct FileCheck {
 
 /// Compares the SHA-1 digest of a whole file with the one that it should have.
 FileCheck checkFile(const FileRef& file, std::string_view expectedSha1);
+/// The answer of `checkFile` for a file named `name` whose content has the digest `sha1`.
+FileCheck compareDigest(const std::string& name, std::string sha1, std::string_view expectedSha1);
 
 }  // namespace quenzy

@@ -27,6 +27,12 @@ protected:
         });
     }
 
+    /// As the tap on the title's tile does, and then a frame.
+    void checkAhead() {
+        loader.checkAhead({{"a.png"}, {"b.png"}, {"c.png"}});
+        platform.advance(20ms);
+    }
+
     void verify(const std::vector<std::string>& names = {"a.png", "b.png", "c.png"}) {
         ContentManifest manifest{.splashHash = "tile digest"};
         for (const std::string& name : names) {
@@ -74,6 +80,73 @@ TEST_F(ResourceLoaderTest, ACompleteTitleOpensAtOnceWithoutTheNetwork) {
     EXPECT_EQ(readDocument("Bravlet.ini"), "tile digest");
     EXPECT_THAT(platform.network().requests(), IsEmpty());
 }
+
+TEST_F(ResourceLoaderTest, FilesCheckedAheadAreNotReadAgainAsTheTitleOpens) {
+    writeDocuments({{"a.png", "a.png"}, {"b.png", "b.png"}, {"c.png", "c.png"}});
+    verify();
+    EXPECT_EQ(loader.filesReadOnTheSpot(), 3);
+
+    checkAhead();
+    verify();
+    EXPECT_EQ(loader.filesReadOnTheSpot(), 3);
+    // Once used, what was read ahead is gone.
+    verify();
+    EXPECT_EQ(loader.filesReadOnTheSpot(), 6);
+
+    // A check that overtakes the worker reads what it has not come to, and answers the same.
+    loader.checkAhead({{"a.png"}, {"b.png"}, {"c.png"}});
+    verify();
+    EXPECT_THAT(outcomes, ElementsAre("complete", "complete", "complete", "complete"));
+    EXPECT_THAT(platform.network().requests(), IsEmpty());
+}
+
+struct LaterChange {
+    const char* name;
+    Documents atTheTap;
+    std::function<void(const std::filesystem::path& file)> change;
+};
+
+class ChangedAfterTheTap : public ResourceLoaderTest, public testing::WithParamInterface<LaterChange> {};
+
+TEST_P(ChangedAfterTheTap, IsCaughtAndFetchedAgain) {
+    const LaterChange& later = GetParam();
+    writeDocuments(later.atTheTap);
+    checkAhead();
+    later.change(Files::getInstance().pathOf({"b.png", Folder::Documents}));
+    verify();
+    awaitText("Download complete.");
+    expectOutcomeAfter(3200ms, "complete");
+
+    EXPECT_EQ(loader.filesReadOnTheSpot(), 1);
+    EXPECT_EQ(requestsFor("Bravlet/b.png"), 1);
+    EXPECT_EQ(platform.network().requests().size(), 1);
+    EXPECT_EQ(readDocument("b.png"), "b.png");
+}
+
+const Documents WHOLE_TITLE = {{"a.png", "a.png"}, {"b.png", "b.png"}, {"c.png", "c.png"}};
+
+INSTANTIATE_TEST_SUITE_P(ReadAhead, ChangedAfterTheTap,
+                         testing::Values(LaterChange{"MissingAtTheTap",
+                                                     {{"a.png", "a.png"}, {"c.png", "c.png"}},
+                                                     [](const auto&) {}},
+                                         LaterChange{"Damaged", WHOLE_TITLE,
+                                                     [](const auto&) {
+                                                         writeDocuments({{"b.png", "damaged"}});
+                                                     }},
+                                         LaterChange{"DamagedToTheSameSize", WHOLE_TITLE,
+                                                     [](const std::filesystem::path& file) {
+                                                         const auto written =
+                                                             std::filesystem::last_write_time(file);
+                                                         writeDocuments({{"b.png", "b.PNG"}});
+                                                         // Later than the version read ahead, whatever the
+                                                         // clock's grain.
+                                                         std::filesystem::last_write_time(file, written + 1s);
+                                                     }},
+                                         LaterChange{"Removed", WHOLE_TITLE,
+                                                     [](const std::filesystem::path& file) {
+                                                         std::filesystem::remove(file);
+                                                     }}),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(ResourceLoaderTest, FetchesOnlyWhatIsMissingOrDamagedAndEachFileOnce) {
     writeDocuments({{"a.png", "a.png"}, {"b.png", "damaged"}});

@@ -1,4 +1,4 @@
-#include "Platform/Sdl/Worker.hpp"
+#include "Platform/Core/Worker.hpp"
 
 namespace quenzy {
 
