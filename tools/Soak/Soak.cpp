@@ -12,6 +12,7 @@
 #include "Platform/Scene/Rectangle.hpp"
 #include "Rigging/BuiltContent.hpp"
 #include "Rules/Expansion.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Services/Online/Vouchers.hpp"
 #include "Services/OptionSettings.hpp"
@@ -52,7 +53,7 @@ constexpr int TRIGGER_SEARCH = 400'000;
 constexpr double MILLIS_PER_MINUTE = 60'000;
 constexpr std::string_view QUIT_TITLE = "Quit Orvalt Quenzy";
 /// The title without a tile in the lobby.
-constexpr std::string_view TILELESS_TITLE = "tazzuko";
+constexpr std::string_view TILELESS_TITLE = TitleKey::TAZZUKO;
 /// Where the casino finder shows its map, and where its page of casinos begins.
 constexpr Rect FINDER_MAP{0, 220, 520, 380};
 constexpr float FINDER_PAGE_LEFT = 550;
