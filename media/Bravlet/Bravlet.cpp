@@ -260,8 +260,8 @@ void describe(Bakery& bakery) {
     title.page("gameRules", [=] { return rulesPage(title); });
     title.reels(DRUM, symbols());
     tile::describe(
-        bakery, "bravlet", GameCoreFiles().splashScreen.splashBravlet, [=] { return lobbyTile(title); },
-        POLISHED);
+        bakery, TitleKey::BRAVLET, GameCoreFiles().splashScreen.splashBravlet,
+        [=] { return lobbyTile(title); }, POLISHED);
     // Each beam runs from where the reels begin to under the lamp on the right.
     title.picture("winline1", [] { return lines::beam(660); });
     title.picture("winline2", [] { return lines::beam(760); });

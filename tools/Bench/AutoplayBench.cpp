@@ -4,6 +4,7 @@
 
 #include "Bench/Resident.hpp"
 #include "Engine/GameCore/GameUi.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Support/Playtest/Playtest.hpp"
 
 namespace quenzy {
@@ -18,7 +19,7 @@ constexpr std::int64_t CREDITS = 1'000'000'000;
 }  // namespace
 
 AutoplayFigures measureAutoplay(std::chrono::minutes gameTime) {
-    test::Playtest game("chezzaro", {.credits = CREDITS});
+    test::Playtest game(std::string(TitleKey::CHEZZARO), {.credits = CREDITS});
     AutoplayFigures figures{.gameTime = gameTime};
     const int frames = static_cast<int>(gameTime.count()) * FRAMES_PER_MINUTE;
     std::vector<double> frameTimes;

@@ -9,7 +9,7 @@
 
 namespace quenzy {
 
-BenchTitle::BenchTitle(const std::string& key, const std::vector<std::vector<int>>& spins, double* buildTime)
+BenchTitle::BenchTitle(std::string_view key, const std::vector<std::vector<int>>& spins, double* buildTime)
     : director_([](const SymbolSet&) { dispatch(LoadingComplete{}); }) {
     MeterStore::getInstance().setCredits(Credits{1'000'000'000});
     for (const auto& stops : spins) {
@@ -21,11 +21,11 @@ BenchTitle::BenchTitle(const std::string& key, const std::vector<std::vector<int
         BuiltContent(Rig::buildFolder() / "content")(*rules.symbols);
     }
     const auto start = std::chrono::steady_clock::now();
-    director_.load({key}, options_, gameCoreRes_);
+    director_.load({std::string(key)}, options_, gameCoreRes_);
     *buildTime = Rig::millisSince(start);
 }
 
-std::vector<int> stopsWhere(const std::string& key, const std::function<bool(const GameResult&)>& isWanted) {
+std::vector<int> stopsWhere(std::string_view key, const std::function<bool(const GameResult&)>& isWanted) {
     const TitleRules rules = titleData(key).makeRules();
     const ReelStrips& strips = rules.reelLogic->regularReels();
     constexpr int SEARCH_LIMIT = 5'000'000;
@@ -44,7 +44,7 @@ std::vector<int> stopsWhere(const std::string& key, const std::function<bool(con
     throw std::runtime_error(fmt::format("found no spin of {} that the bench wants", key));
 }
 
-std::vector<int> bonusStops(const std::string& key) {
+std::vector<int> bonusStops(std::string_view key) {
     return stopsWhere(key, [](const GameResult& result) { return result.bonusTrigger; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -18,7 +19,7 @@ namespace quenzy {
 class BenchTitle {
 public:
     /// With the time that the title loader took to build it.
-    BenchTitle(const std::string& key, const std::vector<std::vector<int>>& spins, double* buildTime);
+    BenchTitle(std::string_view key, const std::vector<std::vector<int>>& spins, double* buildTime);
 
     GenericStateMachine& title() const { return *director_.machine(); }
 
@@ -30,9 +31,9 @@ private:
 };
 
 /// The first stops, in a fixed search, whose spin's result is such. Throws if there are none.
-std::vector<int> stopsWhere(const std::string& key, const std::function<bool(const GameResult&)>& isWanted);
+std::vector<int> stopsWhere(std::string_view key, const std::function<bool(const GameResult&)>& isWanted);
 /// Those whose spin starts the bonus.
-std::vector<int> bonusStops(const std::string& key);
+std::vector<int> bonusStops(std::string_view key);
 
 /// Runs frames until `condition` holds. Throws if that takes longer than the game ever should.
 template <typename Condition>

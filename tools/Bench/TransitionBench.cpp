@@ -11,6 +11,7 @@
 #include "Bench/Rig.hpp"
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Lobby/SplashScreen/SplashScreen.hpp"
+#include "Rules/TitleKey.hpp"
 
 namespace quenzy {
 namespace {
@@ -109,7 +110,7 @@ void throughTheLobby(Rig& rig, const AppSettings& settings, Recorder& record) {
         });
     };
     openTitle("Chezzaro opening, downloaded", CHEZZARO_TILE);
-    const std::vector<int> win = stopsWhere("chezzaro", isPlainWin);
+    const std::vector<int> win = stopsWhere(TitleKey::CHEZZARO, isPlainWin);
     draws.stops(win);
     frameUntil(
         rig, [&] { return isWaitingForSpin(state()); }, "Chezzaro to wait for a spin");
@@ -156,7 +157,7 @@ void throughTheLobby(Rig& rig, const AppSettings& settings, Recorder& record) {
     });
 
     openTitle("Tarnekh opening, packaged", TARNEKH_TILE);
-    draws.stops(bonusStops("tarnekh"));
+    draws.stops(bonusStops(TitleKey::TARNEKH));
     frameUntil(
         rig, [&] { return isWaitingForSpin(state()); }, "Tarnekh to wait for a spin");
     rig.tap(SPIN_BUTTON);
@@ -171,7 +172,7 @@ void throughTheLobby(Rig& rig, const AppSettings& settings, Recorder& record) {
 }
 
 /// A title on its own, from a spin that starts its bonus to a little after the bonus has opened.
-void bonusStart(Rig& rig, const AppSettings& settings, Recorder& record, const std::string& key,
+void bonusStart(Rig& rig, const AppSettings& settings, Recorder& record, std::string_view key,
                 const std::string& name, bool playsInPlace) {
     double buildTime = 0;
     std::weak_ptr<BenchTitle> bench;
@@ -254,8 +255,8 @@ void TransitionFigures::printTable() const {
 TransitionFigures measureTransitions(Rig& rig, const AppSettings& settings) {
     Recorder record(rig);
     throughTheLobby(rig, settings, record);
-    bonusStart(rig, settings, record, "velmorra", "Velmorra's show", true);
-    bonusStart(rig, settings, record, "sablinor", "Sablinor's chests", false);
+    bonusStart(rig, settings, record, TitleKey::VELMORRA, "Velmorra's show", true);
+    bonusStart(rig, settings, record, TitleKey::SABLINOR, "Sablinor's chests", false);
     return record.take();
 }
 

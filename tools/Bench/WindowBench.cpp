@@ -24,6 +24,7 @@
 #include "Platform/Sdl/Window.hpp"
 #include "Rigging/BuiltContent.hpp"
 #include "Rigging/ForcedDraws.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/ResourceLoader/ContentEvents.hpp"
 #include "Titles/Data/TitleData.hpp"
 #include "Titles/GameDirector.hpp"
@@ -92,8 +93,8 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
     // The app owns it, and must be the last to let go of it.
     std::weak_ptr<BenchTitle> bench;
     const App app(settings, [&] {
-        auto title =
-            std::make_shared<BenchTitle>("chezzaro", std::vector<std::vector<int>>{}, &figures.titleBuild);
+        auto title = std::make_shared<BenchTitle>(TitleKey::CHEZZARO, std::vector<std::vector<int>>{},
+                                                  &figures.titleBuild);
         bench = title;
         return title;
     });
@@ -119,12 +120,13 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
 }
 
 SceneFigures bonusShow(Rig& rig, const AppSettings& settings) {
-    const std::vector<int> stops = bonusStops("velmorra");
+    const std::vector<int> stops = bonusStops(TitleKey::VELMORRA);
     SceneFigures scene{.scene = "bonus show"};
     double buildTime = 0;
     std::weak_ptr<BenchTitle> bench;
     const App app(settings, [&] {
-        auto title = std::make_shared<BenchTitle>("velmorra", std::vector(BONUS_SHOWS, stops), &buildTime);
+        auto title =
+            std::make_shared<BenchTitle>(TitleKey::VELMORRA, std::vector(BONUS_SHOWS, stops), &buildTime);
         bench = title;
         return title;
     });
@@ -161,13 +163,13 @@ bool isInFeatureGames(State state) {
 
 /// Tarnekh's feature games, banner and all: the choice is made, and each feature spin pressed as it comes.
 SceneFigures featureGames(Rig& rig, const AppSettings& settings) {
-    const std::vector<int> stops = bonusStops("tarnekh");
+    const std::vector<int> stops = bonusStops(TitleKey::TARNEKH);
     SceneFigures scene{.scene = "feature games"};
     double buildTime = 0;
     std::weak_ptr<BenchTitle> bench;
     const App app(settings, [&] {
         auto title =
-            std::make_shared<BenchTitle>("tarnekh", std::vector<std::vector<int>>{stops}, &buildTime);
+            std::make_shared<BenchTitle>(TitleKey::TARNEKH, std::vector<std::vector<int>>{stops}, &buildTime);
         bench = title;
         return title;
     });

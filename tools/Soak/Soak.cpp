@@ -12,6 +12,7 @@
 #include "Platform/Scene/Rectangle.hpp"
 #include "Rigging/BuiltContent.hpp"
 #include "Rules/Expansion.hpp"
+#include "Rules/TitleKey.hpp"
 #include "Services/GameCoreFiles.hpp"
 #include "Services/Online/Vouchers.hpp"
 #include "Services/OptionSettings.hpp"
@@ -52,7 +53,7 @@ constexpr int TRIGGER_SEARCH = 400'000;
 constexpr double MILLIS_PER_MINUTE = 60'000;
 constexpr std::string_view QUIT_TITLE = "Quit Orvalt Quenzy";
 /// The title without a tile in the lobby.
-constexpr std::string_view TILELESS_TITLE = "tazzuko";
+constexpr std::string_view TILELESS_TITLE = TitleKey::TAZZUKO;
 /// Where the casino finder shows its map, and where its page of casinos begins.
 constexpr Rect FINDER_MAP{0, 220, 520, 380};
 constexpr float FINDER_PAGE_LEFT = 550;
@@ -735,11 +736,12 @@ void Soak::onSpin(const GameResult& result) {
     const Title& priced = titleOf(*machine);
     const Betting& betting = priced.rules.betting;
     const auto* const sliders = dynamic_cast<const GameUi*>(&machine->gameUi());
-    const int lines = sliders != nullptr ? sliders->currentWinline() : betting.winlines;
-    const Credits linebet = sliders != nullptr ? sliders->currentLineBet() : machine->gameUi().totalBet();
-    const Credits win = priced.rules.evaluationLogic
-                            ->getGameResult(lines, linebet, result.finals, result.featureMulti.value_or(1))
-                            .totalWin();
+    const Bet bet =
+        sliders != nullptr ? sliders->currentBet() : Bet{betting.winlines, machine->gameUi().totalBet()};
+    const Credits win =
+        priced.rules.evaluationLogic
+            ->getGameResult(bet.winline, bet.linebet, result.finals, result.featureMulti.value_or(1))
+            .totalWin();
     if (result.featureGame) {
         ++report_.featureSpins;
         // A feature's own rule, such as a symbol that expands, can only add to what the lines pay.
@@ -747,7 +749,7 @@ void Soak::onSpin(const GameResult& result) {
             find(fmt::format("{}: a feature spin pays {}, less than its lines' {}", priced.key,
                              result.totalWin(), win));
         }
-        ledger_->win(std::max(win, result.totalWin()) + expansionWin(priced, result, lines, linebet));
+        ledger_->win(std::max(win, result.totalWin()) + expansionWin(priced, result, bet));
         return;
     }
     ++report_.spins;
@@ -755,19 +757,19 @@ void Soak::onSpin(const GameResult& result) {
         find(fmt::format("{}: the spin was priced {}, but its stops pay {}", priced.key, result.totalWin(),
                          win));
     }
-    ledger_->bet(betting.totalBet({lines, linebet}));
+    ledger_->bet(betting.totalBet(bet));
     ledger_->win(win);
     if (options_.plant == Fault::LostCredit) {
         MeterStore::getInstance().addToCredits(Credits{-1});
     }
 }
 
-Credits Soak::expansionWin(const Title& title, const GameResult& result, int lines, Credits linebet) const {
+Credits Soak::expansionWin(const Title& title, const GameResult& result, Bet bet) const {
     if (!featureSymbol_) {
         return Credits::zero();
     }
     const auto expansion = findExpansion(result.finals, *featureSymbol_, *title.rules.wintableDefinition);
-    return expansion ? linebet * expansion->betMulti * lines * result.featureMulti.value_or(1)
+    return expansion ? bet.linebet * expansion->betMulti * bet.winline * result.featureMulti.value_or(1)
                      : Credits::zero();
 }
 

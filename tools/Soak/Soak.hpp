@@ -11,6 +11,7 @@
 
 #include "Engine/GameCore/GenericStateMachine.hpp"
 #include "Engine/GameCore/ServerMessage.hpp"
+#include "Rules/Bet.hpp"
 #include "Soak/Census.hpp"
 #include "Soak/Ledger.hpp"
 #include "Support/Headless/TempFolder.hpp"
@@ -104,7 +105,7 @@ private:
     void onOutcome(const ServerMessage& message);
     void onSpin(const GameResult& result);
     /// What a symbol that spreads in a feature spin adds; the title shows it after the spin.
-    Credits expansionWin(const Title& title, const GameResult& result, int lines, Credits linebet) const;
+    Credits expansionWin(const Title& title, const GameResult& result, Bet bet) const;
     void noteState();
     void watchFrame();
 
