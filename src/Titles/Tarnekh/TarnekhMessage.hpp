@@ -4,8 +4,8 @@
 
 namespace quenzy {
 
-/// Tells whoever cares to listen that a game of Tarnekh was won or lost. The design keeps it, but nothing
-/// in the running game sends it or hears it.
+/// Tells whoever cares to listen that a game of Tarnekh was won or lost. It is kept with the other
+/// message classes, but nothing in the running game sends it or hears it.
 struct TarnekhMessage {
     enum class Id { winOccured = 1, looseOccured };
 
