@@ -13,15 +13,27 @@ protected:
     void advanceTo(Millis moment) { platform.advance(moment - Timeline::now()); }
 };
 
-TEST_F(LoadScreenTest, TheLobbyAndItsShopFindTheirPicturesDecoded) {
+TEST_F(LoadScreenTest, TheLobbyAndItsShopFindTheirPicturesDecodedAndTheShopItsTextsSet) {
     platform.advanceFrames(1);
     EXPECT_THAT(spotDecodesSinceLastAsked(), SizeIs(3)) << "the load screen's own, in the app's first frame";
     platform.advance(3s);
     ASSERT_TRUE(platform.showsText("COLLECT"));
     EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty());
 
-    slideBy(files.splashScreen.buttonBuyCredits);
+    // The shop's rows are set while the lobby rests, so that its frames only upload them.
+    platform.render();
+    const LineSetter::Count& count = platform.letteringCount();
+    const int setHere = count.setHere;
+    const int setBeside = count.setBeside;
+    platform.tapPicture(files.splashScreen.buttonBuyCredits);
+    for (int frame = 0; frame * 16.7ms < OVERLAY_TIME; ++frame) {
+        platform.advanceFrames(1);
+        platform.render();
+    }
     ASSERT_TRUE(platform.showsPicture(files.purchase.frameBuySpins));
+    ASSERT_TRUE(platform.showsText("Get 10,000 to 50,000 Credits!"));
+    EXPECT_EQ(count.setHere, setHere) << "texts set in the frames of the shop's opening";
+    EXPECT_EQ(count.setBeside, setBeside) << "texts of the shop set after the tap";
     EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Scene/Image.hpp"
@@ -93,6 +94,69 @@ TEST_F(SceneTest, ATextTooWideOrTallForOneTextureIsSetInPiecesCutAndBounded) {
         }
     }
     EXPECT_NO_THROW(platform.render());
+}
+
+/// Whether any letter shows within the text's bounds on the screen.
+bool showsInk(const Snapshot& frame, const Node& text) {
+    const Rect area = text.stageBounds().intersected(
+        {0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)});
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            if (frame.at(x, y) != BLACK) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(SceneTest, TypeMadeOutOfSightIsSetBetweenFramesAndTypeChangedInSightAtOnce) {
+    const LineSetter::Count& count = platform.letteringCount();
+    const auto meter = root.make<Text>("1,000", TextStyle{.size = 30});
+    const int setHere = count.setHere;
+    const int setBeside = count.setBeside;
+    platform.advanceFrames(2);
+    EXPECT_EQ(count.setBeside, setBeside + 1);
+    EXPECT_TRUE(showsInk(platform.render(), *meter));
+    EXPECT_EQ(count.setHere, setHere);
+
+    // A meter that counts up shows each value in the frame that sets it.
+    meter->setText("2,000");
+    meter->setX(400);
+    EXPECT_TRUE(showsInk(platform.render(), *meter));
+    EXPECT_EQ(count.setHere, setHere + 1);
+}
+
+TEST_F(SceneTest, TypeThatAFrameShowsAsItIsMadeIsSpreadOverFramesAndNeverBlanked) {
+    const LineSetter::Count& count = platform.letteringCount();
+    const auto table = root.make<Group>();
+    std::vector<std::shared_ptr<Text>> rows;
+    for (int row = 0; row < 16; ++row) {
+        rows.push_back(table->make<Text>(fmt::format("Row {} of the table", row), TextStyle{.size = 30},
+                                         Vec2{0, static_cast<float>(row) * 36}));
+    }
+    // Made in the frame that shows them: as many are set at once as the frame can afford, and the rest
+    // are set beside the frame loop and show in the next.
+    platform.advanceFrames(1);
+    const Snapshot first = platform.render();
+    const auto shownIn = [&](const Snapshot& frame) {
+        return std::ranges::count_if(rows, [&](const auto& row) { return showsInk(frame, *row); });
+    };
+    EXPECT_GT(shownIn(first), 0);
+    EXPECT_LT(shownIn(first), std::ssize(rows));
+    EXPECT_EQ(count.setHere, shownIn(first));
+    platform.advanceFrames(1);
+    EXPECT_EQ(shownIn(platform.render()), std::ssize(rows));
+
+    // Drawn larger, the type is set anew beside the frame loop; until then it shows as it was.
+    table->setScale(2);
+    const auto onScreen =
+        std::ranges::count_if(rows, [](const auto& row) { return row->stageBounds().y < 600; });
+    const int setHere = count.setHere;
+    EXPECT_EQ(shownIn(platform.render()), onScreen);
+    platform.advanceFrames(2);
+    EXPECT_EQ(shownIn(platform.render()), onScreen);
+    EXPECT_EQ(count.setHere, setHere);
 }
 
 TEST_F(SceneTest, OrderTintBlendAndClipShowInThePixels) {

@@ -232,19 +232,30 @@ std::vector<std::string> largestPages() {
             "<p>" + std::string(65'000, 'M')};
 }
 
-TEST_F(WebViewTest, TheLargestPagesAreLaidOutBesideTheFrameLoopAndShown) {
+TEST_F(WebViewTest, TheLargestPagesAreLaidOutAndTheirTypeSetBesideTheFrameLoopAndShown) {
     const auto view = addView();
+    const LineSetter::Count& count = platform.letteringCount();
     for (const std::string& page : largestPages()) {
         platform.network().reply("/casinos", page);
         view->load("http://host/casinos");
-        platform.advanceFrames(2);
+        for (int frame = 0; frame < 2; ++frame) {
+            platform.advanceFrames(1);
+            platform.render();
+        }
         EXPECT_FALSE(view->isLoading());
         EXPECT_FALSE(platform.showsText("This page cannot be shown."));
         EXPECT_THAT(platform.texts(), testing::Not(testing::IsEmpty()));
+        // The page shows whole in its first frame: as it does once everything has settled.
+        const Snapshot first = platform.render();
+        platform.advanceFrames(3);
+        EXPECT_EQ(platform.render().pixels, first.pixels);
     }
-    // The frame thread only draws: every word that the pages measured was measured by the worker.
+    // The frame thread only uploads: every word that the pages measured or set was measured and set by
+    // the worker.
     EXPECT_EQ(platform.rulerCount().onFrameThread, 0);
     EXPECT_GT(platform.rulerCount().elsewhere, 3000);
+    EXPECT_EQ(count.setHere, 0);
+    EXPECT_GT(count.setBeside, 0);
 }
 
 TEST_F(WebViewTest, UntilAPageIsLaidOutTheViewShowsWhatItShowedBefore) {

@@ -247,7 +247,7 @@ void SplashScreen::setVisible() {
 
 void SplashScreen::comeToRest() {
     view_->collectButton().startCountdown();
-    Purchase::getInstance().prefetchPictures();
+    Purchase::getInstance().prefetch();
 }
 
 void SplashScreen::whenTexturesBelow(double megabytes, Millis period, std::function<void()> action) {

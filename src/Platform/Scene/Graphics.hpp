@@ -26,6 +26,15 @@ private:
     Size size_;
 };
 
+/// When the pixels of a line of type are set.
+enum class Typesetting {
+    /// For the frame that is being drawn, whatever that costs it: the line changes in sight.
+    AtOnce,
+    /// Beside the frame loop, from now on: the line shows in the first frame after its pixels are
+    /// ready, and the frames that upload them share the work out.
+    Ahead,
+};
+
 /// The seam between the scene graph and whatever decodes pictures and sets type.
 class Graphics {
 public:
@@ -45,7 +54,8 @@ public:
     virtual std::unique_ptr<Ruler> makeRuler() = 0;
     /// One line in white: as wide as `measureLine` says, `LINE_HEIGHT` sizes high, and standing on
     /// the face's baseline. Glyphs may reach beyond that box when drawn.
-    virtual std::shared_ptr<const Texture> makeLine(const std::string& line, Font font, float size) = 0;
+    virtual std::shared_ptr<const Texture> makeLine(const std::string& line, Font font, float size,
+                                                    Typesetting typesetting) = 0;
 };
 
 }  // namespace quenzy

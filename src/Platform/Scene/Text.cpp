@@ -57,6 +57,87 @@ float shareOfSlack(Align align) {
     return align == Align::Left ? 0 : align == Align::Centre ? 0.5F : 1;
 }
 
+/// Sets out the pieces of one text, from its lines down.
+class Planner {
+public:
+    Planner(const TextStyle& style, const std::vector<std::size_t>& pieceEnds, const Text::Measure& measure)
+        : style_(style), pieceEnds_(pieceEnds), measure_(measure) {}
+
+    Text::Plan plan(std::string_view text, std::optional<float> maxWidth) {
+        const float size = fittingSize(text, maxWidth);
+        const auto fits = [&](const std::string& line) {
+            return !style_.wrapWidth || measure_(line, style_.font, size) <= *style_.wrapWidth;
+        };
+        const float fullSize = boundedSize(style_.size);
+        Text::Plan plan{.box = {style_.wrapWidth.value_or(0), 0}};
+        for (const std::string& line : breakLines(startOf(text, MOST_BYTES), fits)) {
+            if (!line.empty()) {
+                // Smaller type stays in the middle of the line that the full size would have had.
+                const float top = plan.box.height + (fullSize - size) * LINE_HEIGHT / 2;
+                const float width = addLine(plan.pieces, line, line == text, size, top);
+                plan.box.width = std::max(plan.box.width, width);
+            }
+            plan.box.height += fullSize * LINE_HEIGHT;
+        }
+        for (Text::Piece& piece : plan.pieces) {
+            piece.topLeft.x += (plan.box.width - piece.lineWidth) * shareOfSlack(style_.align);
+        }
+        return plan;
+    }
+
+private:
+    /// A line wider than one texture may be is set as pieces side by side, and one too long to read is
+    /// cut. Answers the width of the line.
+    float addLine(std::vector<Text::Piece>& pieces, const std::string& line, bool isWholeText, float size,
+                  float top) {
+        const auto widthOf = [&](std::string_view piece) {
+            return measure_(std::string(piece), style_.font, size);
+        };
+        const bool isCut = isWholeText && !pieceEnds_.empty() && pieceEnds_.back() <= line.size();
+        if (!isCut) {
+            if (const float width = widthOf(line); width <= Text::WIDEST_PIECE) {
+                pieces.push_back({line, size, {0, top}, width});
+                return width;
+            }
+        }
+        const std::vector<std::size_t> ends = isCut ? pieceEnds_ : Text::cutIntoPieces(line, widthOf);
+        const std::size_t first = pieces.size();
+        float x = 0;
+        std::size_t start = 0;
+        for (const std::size_t end : ends) {
+            std::string piece = line.substr(start, end - start);
+            const float width = widthOf(piece);
+            pieces.push_back({std::move(piece), size, {x, top}});
+            x += width;
+            start = end;
+        }
+        for (auto piece = pieces.begin() + static_cast<std::ptrdiff_t>(first); piece != pieces.end();
+             ++piece) {
+            piece->lineWidth = x;
+        }
+        return x;
+    }
+
+    float fittingSize(std::string_view text, std::optional<float> maxWidth) const {
+        const float size = boundedSize(style_.size);
+        if (!maxWidth) {
+            return size;
+        }
+        const float width = measure_(std::string(startOf(text, MOST_BYTES)), style_.font, size);
+        return width <= *maxWidth ? size : std::max(std::floor(size * *maxWidth / width), SMALLEST_SIZE);
+    }
+
+    const TextStyle& style_;
+    const std::vector<std::size_t>& pieceEnds_;
+    const Text::Measure& measure_;
+};
+
+Text::Measure texturesMeasure() {
+    return [&textures = Textures::getInstance()](const std::string& line, Font font, float size) {
+        return textures.measureLine(line, font, size);
+    };
+}
+
 }  // namespace
 
 Text::Text(std::string text, const TextStyle& style, Vec2 topLeft) : text_(std::move(text)), style_(style) {
@@ -82,58 +163,29 @@ void Text::setMaxWidth(float width) {
     resize(layOut());
 }
 
-Size Text::layOut() {
-    Textures& textures = Textures::getInstance();
-    const float size = fittingSize();
-    const auto fits = [&](const std::string& line) {
-        return !style_.wrapWidth || textures.measureLine(line, style_.font, size) <= *style_.wrapWidth;
-    };
-
-    const float fullSize = boundedSize(style_.size);
-    lines_.clear();
-    Size box{style_.wrapWidth.value_or(0), 0};
-    for (const std::string& line : breakLines(startOf(text_, MOST_BYTES), fits)) {
-        if (!line.empty()) {
-            // Smaller type stays in the middle of the line that the full size would have had.
-            setLine(line, size, box.height + (fullSize - size) * LINE_HEIGHT / 2);
-            box.width = std::max(box.width, lines_.back().lineWidth);
-        }
-        box.height += fullSize * LINE_HEIGHT;
-    }
-    for (SetLine& line : lines_) {
-        line.topLeft.x += (box.width - line.lineWidth) * shareOfSlack(style_.align);
-    }
-    return box;
+Text::Plan Text::plan(std::string_view text, const TextStyle& style,
+                      const std::vector<std::size_t>& pieceEnds, const Measure& measure,
+                      std::optional<float> maxWidth) {
+    return Planner(style, pieceEnds, measure).plan(text, maxWidth);
 }
 
-/// A line wider than one texture may be is set as pieces side by side, and one too long to read is cut.
-void Text::setLine(const std::string& line, float size, float top) {
+void Text::prepare(std::string_view text, const TextStyle& style) {
     Textures& textures = Textures::getInstance();
-    const bool isCut = line == text_ && !pieceEnds_.empty() && pieceEnds_.back() <= line.size();
-    if (!isCut) {
-        auto whole = textures.line(line, style_.font, size);
-        if (const float width = whole->size().width; width <= WIDEST_PIECE) {
-            lines_.push_back({std::move(whole), {0, top}, width});
-            return;
-        }
+    for (const Piece& piece : plan(text, style, {}, texturesMeasure()).pieces) {
+        textures.prepareLine(piece.text, style.font, piece.size);
     }
-    const std::vector<std::size_t> ends =
-        isCut ? pieceEnds_ : cutIntoPieces(line, [&](std::string_view piece) {
-            return textures.measureLine(std::string(piece), style_.font, size);
-        });
-    const std::size_t first = lines_.size();
-    float x = 0;
-    std::size_t start = 0;
-    for (const std::size_t end : ends) {
-        auto texture = textures.line(line.substr(start, end - start), style_.font, size);
-        const float width = texture->size().width;
-        lines_.push_back({std::move(texture), {x, top}});
-        x += width;
-        start = end;
+}
+
+/// A text that is out of sight while it is set, as one is while it is made, has its type set ahead.
+Size Text::layOut() {
+    Textures& textures = Textures::getInstance();
+    const Typesetting typesetting = isShown() ? Typesetting::AtOnce : Typesetting::Ahead;
+    Plan planned = plan(text_, style_, pieceEnds_, texturesMeasure(), maxWidth_);
+    lines_.clear();
+    for (Piece& piece : planned.pieces) {
+        lines_.push_back({textures.line(piece.text, style_.font, piece.size, typesetting), piece.topLeft});
     }
-    for (auto piece = lines_.begin() + static_cast<std::ptrdiff_t>(first); piece != lines_.end(); ++piece) {
-        piece->lineWidth = x;
-    }
+    return planned.box;
 }
 
 std::vector<std::size_t> Text::cutIntoPieces(std::string_view line,
@@ -149,16 +201,6 @@ std::vector<std::size_t> Text::cutIntoPieces(std::string_view line,
         ends.push_back(end);
     }
     return ends;
-}
-
-float Text::fittingSize() const {
-    const float size = boundedSize(style_.size);
-    if (!maxWidth_) {
-        return size;
-    }
-    const float width =
-        Textures::getInstance().measureLine(std::string(startOf(text_, MOST_BYTES)), style_.font, size);
-    return width <= *maxWidth_ ? size : std::max(std::floor(size * *maxWidth_ / width), SMALLEST_SIZE);
 }
 
 void Text::drawContent(DrawList& list, const DrawState& state) const {

@@ -47,6 +47,27 @@ public:
     static std::vector<std::size_t> cutIntoPieces(std::string_view line,
                                                   const std::function<float(std::string_view)>& widthOf);
 
+    /// Measures a line of type at a size.
+    using Measure = std::function<float(const std::string& line, Font font, float size)>;
+    /// A piece of type as a text sets it: a line, or a part of one too wide for a single texture.
+    struct Piece {
+        std::string text;
+        float size = 0;
+        Vec2 topLeft;
+        /// Of the whole line that it is a part of.
+        float lineWidth = 0;
+    };
+    /// How a text of this style is set, with `pieceEnds` as the second constructor takes them.
+    struct Plan {
+        std::vector<Piece> pieces;
+        Size box;
+    };
+    static Plan plan(std::string_view text, const TextStyle& style, const std::vector<std::size_t>& pieceEnds,
+                     const Measure& measure, std::optional<float> maxWidth = std::nullopt);
+    /// Has the type of a text that is yet to be made set beside the frame loop, so that the frame that
+    /// first shows the text only uploads it.
+    static void prepare(std::string_view text, const TextStyle& style);
+
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
@@ -60,13 +81,10 @@ private:
     struct SetLine {
         std::shared_ptr<const Texture> texture;
         Vec2 topLeft;
-        float lineWidth = 0;
     };
 
-    /// Sets the lines and answers the size that they take.
+    /// Sets the lines and answers the size that they take: at once where they change in sight.
     Size layOut();
-    void setLine(const std::string& line, float size, float top);
-    float fittingSize() const;
     void drawContent(DrawList& list, const DrawState& state) const override;
     void drawLines(DrawList& list, const DrawState& state, Vec2 offset, Color color) const;
 

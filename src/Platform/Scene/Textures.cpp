@@ -1,5 +1,6 @@
 #include "Platform/Scene/Textures.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "Platform/System/Files.hpp"
@@ -9,6 +10,34 @@ namespace {
 
 /// Enough for all that one title shows only now and then.
 constexpr std::size_t MAX_SPARE_BYTES = 24'000'000;
+/// Enough for the texts of a few screens and a page.
+constexpr std::size_t MAX_SPARE_LINE_BYTES = 8'000'000;
+
+/// Drops the least lately used of the textures that no display object holds, down to `limit` bytes.
+/// Answers how many bytes it dropped.
+template <typename Key, typename Entry>
+std::size_t shrinkSpareTo(std::map<Key, Entry>& entries, std::size_t limit) {
+    std::vector<typename std::map<Key, Entry>::iterator> spare;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (entry->second.lease.expired()) {
+            spare.push_back(entry);
+        }
+    }
+    std::sort(spare.begin(), spare.end(),
+              [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+
+    std::size_t bytes = 0;
+    std::size_t dropped = 0;
+    for (const auto entry : spare) {
+        const std::size_t held = entry->second.texture ? entry->second.texture->bytes() : 0;
+        bytes += held;
+        if (held == 0 || bytes > limit) {
+            dropped += held;
+            entries.erase(entry);
+        }
+    }
+    return dropped;
+}
 
 }  // namespace
 
@@ -28,7 +57,7 @@ Textures::Lease Textures::picture(const FileRef& file) {
     }
     Lease lease = lend(picture.texture);
     picture.lease = lease;
-    shrinkSpareTo(MAX_SPARE_BYTES);
+    shrinkSpareTo(pictures_, MAX_SPARE_BYTES);
     return lease;
 }
 
@@ -36,8 +65,38 @@ Textures::Lease Textures::pixels(std::span<const Color> pixels, int width) {
     return lend(graphics_.makePicture(pixels, width));
 }
 
-Textures::Lease Textures::line(const std::string& line, Font font, float size) {
-    return lend(graphics_.makeLine(line, font, size));
+/// A line that changes in sight is its text's alone; one set ahead is shared, and kept a while.
+Textures::Lease Textures::line(const std::string& line, Font font, float size, Typesetting typesetting) {
+    if (typesetting == Typesetting::AtOnce) {
+        return lend(graphics_.makeLine(line, font, size, typesetting));
+    }
+    Shared& shared = sharedLine({line, font, size});
+    if (Lease lease = shared.lease.lock()) {
+        return lease;
+    }
+    Lease lease = lend(shared.texture);
+    shared.lease = lease;
+    return lease;
+}
+
+void Textures::prepareLine(const std::string& line, Font font, float size) {
+    sharedLine({line, font, size});
+}
+
+Textures::Shared& Textures::sharedLine(const LineKey& key) {
+    Shared& shared = lines_[key];
+    shared.lastUse = ++useCounter_;
+    if (!shared.texture) {
+        shared.texture = graphics_.makeLine(key.line, key.font, key.size, Typesetting::Ahead);
+        lineBytes_ += shared.texture->bytes();
+        // Looked over only once the lines have grown by the spare room again, so that a page of new lines
+        // is not looked over line by line.
+        if (lineBytes_ > shrinkLinesAt_) {
+            lineBytes_ -= shrinkSpareTo(lines_, MAX_SPARE_LINE_BYTES);
+            shrinkLinesAt_ = lineBytes_ + MAX_SPARE_LINE_BYTES;
+        }
+    }
+    return shared;
 }
 
 float Textures::measureLine(const std::string& line, Font font, float size) const {
@@ -55,7 +114,9 @@ bool Textures::isReady(const FileRef& file) const {
 }
 
 void Textures::purge() {
-    shrinkSpareTo(0);
+    shrinkSpareTo(pictures_, 0);
+    lineBytes_ -= shrinkSpareTo(lines_, 0);
+    shrinkLinesAt_ = lineBytes_ + MAX_SPARE_LINE_BYTES;
 }
 
 Textures::Lease Textures::lend(std::shared_ptr<const Texture> texture) {
@@ -65,26 +126,6 @@ Textures::Lease Textures::lend(std::shared_ptr<const Texture> texture) {
                 *counter -= owner->bytes();
                 owner.reset();
             }};
-}
-
-void Textures::shrinkSpareTo(std::size_t limit) {
-    std::vector<decltype(pictures_)::iterator> spare;
-    for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
-        if (entry->second.lease.expired()) {
-            spare.push_back(entry);
-        }
-    }
-    std::sort(spare.begin(), spare.end(),
-              [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
-
-    std::size_t bytes = 0;
-    for (const auto entry : spare) {
-        const auto& texture = entry->second.texture;
-        bytes += texture ? texture->bytes() : 0;
-        if (!texture || bytes > limit) {
-            pictures_.erase(entry);
-        }
-    }
 }
 
 }  // namespace quenzy

@@ -42,7 +42,10 @@ Desktop::Desktop(const DesktopOptions& options)
                 .transport = transport_,
                 .folders = options.folders,
                 .seed = Random::freshSeed(),
-                .screenOriginX = Viewport::screenOriginFor(options.window)}) {}
+                .screenOriginX = Viewport::screenOriginFor(options.window)}) {
+    // Before the first frame, for the texts that the app makes as it starts.
+    graphics_.setPixelsPerPoint(window_.pixelsPerPoint());
+}
 
 int Desktop::run() {
     // The first frame is due at once.
@@ -109,6 +112,7 @@ void Desktop::resume() {
 }
 
 void Desktop::runFrame() {
+    graphics_.setPixelsPerPoint(window_.pixelsPerPoint());
     const FramePacer::Ticks ticks = pacer_.take(realTime());
     for (int tick = 0; tick < ticks.count; ++tick) {
         runtime_.tick(ticks.length);

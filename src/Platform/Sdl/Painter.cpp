@@ -11,6 +11,10 @@ using Item = DrawList::Item;
 using Raster = SdlTexture::Raster;
 
 constexpr float MAX_LETTERING_ZOOM = 4;
+// What one frame spends on type at the most, beyond the lines that change in sight: setting lines
+// that nothing set ahead, and uploading lines that were. Each is a few milliseconds of a frame.
+constexpr float SETTABLE_PIXELS = 60'000;
+constexpr float UPLOADABLE_PIXELS = 1'500'000;
 
 /// Halves go the same way on both sides of zero, so snapping never changes a whole length.
 float snap(float pixel) {
@@ -60,7 +64,8 @@ class Painter {
 public:
     Painter(SDL_Renderer& renderer, const Viewport& viewport) : renderer_(&renderer), viewport_(viewport) {}
 
-    void paint(const DrawList& frame) {
+    /// Answers whether it drew all that the frame holds as it is to be seen.
+    bool paint(const DrawList& frame) {
         clear();
         for (const Item& item : frame.items()) {
             clipTo(item.clip);
@@ -71,6 +76,7 @@ public:
                 drawTriangles(item, frame.verticesOf(item));
             }
         }
+        return isComplete_;
     }
 
 private:
@@ -92,11 +98,19 @@ private:
         drawQuad(item, texture.raster(), item.source, viewport_.toWindow() * item.transform);
     }
 
-    void drawLettering(const Item& item, const SdlTexture& texture) const {
-        const Raster& raster = texture.raster(viewport_.pixelsPerPoint() * letteringZoom(item.transform));
-        const float step = 1 / raster.pixelsPerPoint;
-        const Transform toPoints{{step, 0}, {0, step}, raster.offset * step};
-        drawQuad(item, raster, {0, 0, raster.size.width, raster.size.height},
+    /// A line whose pixels are not ready is left out, or drawn from those that it had before.
+    void drawLettering(const Item& item, const SdlTexture& texture) {
+        const float pixelsPerPoint = viewport_.pixelsPerPoint() * letteringZoom(item.transform);
+        const Raster* raster = texture.raster(pixelsPerPoint, budget_);
+        if (raster == nullptr || raster->pixelsPerPoint != pixelsPerPoint) {
+            isComplete_ = false;
+        }
+        if (raster == nullptr) {
+            return;
+        }
+        const float step = 1 / raster->pixelsPerPoint;
+        const Transform toPoints{{step, 0}, {0, step}, raster->offset * step};
+        drawQuad(item, *raster, {0, 0, raster->size.width, raster->size.height},
                  viewport_.toWindow() * item.transform * toPoints);
     }
 
@@ -147,12 +161,14 @@ private:
     Viewport viewport_;
     std::optional<Rect> clip_;
     std::vector<SDL_Vertex> triangles_;
+    Lettering::Budget budget_{SETTABLE_PIXELS, UPLOADABLE_PIXELS};
+    bool isComplete_ = true;
 };
 
 }  // namespace
 
-void paint(SDL_Renderer& renderer, const DrawList& frame, const Viewport& viewport) {
-    Painter(renderer, viewport).paint(frame);
+bool paint(SDL_Renderer& renderer, const DrawList& frame, const Viewport& viewport) {
+    return Painter(renderer, viewport).paint(frame);
 }
 
 }  // namespace quenzy

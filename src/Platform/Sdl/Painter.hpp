@@ -6,7 +6,8 @@
 
 namespace quenzy {
 
-/// Draws a frame whose textures `SdlGraphics` made for this renderer. It does not present it.
-void paint(SDL_Renderer& renderer, const DrawList& frame, const Viewport& viewport);
+/// Draws a frame whose textures `SdlGraphics` made for this renderer. It does not present it. Answers
+/// whether every line of type showed as it is to be seen; else a later frame draws the rest.
+bool paint(SDL_Renderer& renderer, const DrawList& frame, const Viewport& viewport);
 
 }  // namespace quenzy

@@ -6,11 +6,13 @@
 
 namespace quenzy {
 
-SdlGraphics::SdlGraphics(SharedRenderer renderer, const std::filesystem::path& resourceFolder)
+SdlGraphics::SdlGraphics(SharedRenderer renderer, const std::filesystem::path& resourceFolder,
+                         bool holdsLettering)
     : renderer_(std::move(renderer)),
       fontFolder_(resourceFolder / "fonts"),
       fonts_(FontLibrary::start()),
-      typesetter_(fonts_, fontFolder_) {
+      typesetter_(fonts_, fontFolder_),
+      lines_(fonts_, fontFolder_, typesetter_, holdsLettering) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
@@ -35,15 +37,14 @@ float SdlGraphics::measureLine(const std::string& line, Font font, float size) {
 }
 
 std::unique_ptr<Ruler> SdlGraphics::makeRuler() {
-    return std::make_unique<Typesetter>(fonts_, fontFolder_);
+    return lines_.makeRuler();
 }
 
-std::shared_ptr<const Texture> SdlGraphics::makeLine(const std::string& line, Font font, float size) {
+std::shared_ptr<const Texture> SdlGraphics::makeLine(const std::string& line, Font font, float size,
+                                                     Typesetting typesetting) {
     const Size box{measureLine(line, font, size), size * LINE_HEIGHT};
-    return std::make_shared<SdlTexture>(renderer_, SdlTexture::Kind::Lettering, box,
-                                        [this, line, font, size](float pixelsPerPoint) {
-                                            return typesetter_.rasterise(line, font, size * pixelsPerPoint);
-                                        });
+    return std::make_shared<SdlTexture>(
+        renderer_, box, std::make_unique<Lettering>(lines_, line, font, size, box, typesetting));
 }
 
 }  // namespace quenzy

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "Platform/Scene/Graphics.hpp"
 #include "Platform/Sdl/Bitmap.hpp"
+#include "Platform/Sdl/Lettering.hpp"
 
 namespace quenzy {
 
@@ -16,7 +18,7 @@ public:
         /// Made anew for the scale that it is drawn at.
         Lettering,
     };
-    using Source = std::function<Bitmap(float pixelsPerPoint)>;
+    using Source = std::function<Bitmap()>;
 
     /// The pixels as the renderer holds them.
     struct Raster {
@@ -28,17 +30,22 @@ public:
     };
 
     SdlTexture(SharedRenderer renderer, const Bitmap& picture);
-    SdlTexture(SharedRenderer renderer, Kind kind, Size size, Source source);
+    /// A picture whose pixels are made when it is first drawn.
+    SdlTexture(SharedRenderer renderer, Size size, Source source);
+    SdlTexture(SharedRenderer renderer, Size size, std::unique_ptr<Lettering> lettering);
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return lettering_ ? Kind::Lettering : Kind::Picture; }
+    /// Made at once if need be, whatever that costs.
     const Raster& raster(float pixelsPerPoint = 1) const;
+    /// As far as the frame's budget goes: lettering may stand in at another density, or be absent.
+    const Raster* raster(float pixelsPerPoint, Lettering::Budget& budget) const;
 
 private:
     Raster upload(const Bitmap& bitmap, float pixelsPerPoint) const;
 
     SharedRenderer renderer_;
-    Kind kind_ = Kind::Picture;
     Source source_;
+    std::unique_ptr<Lettering> lettering_;
     mutable Raster raster_;
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/Sdl/Typesetter.hpp"
 
+#include <algorithm>
+
 #include <SDL_ttf.h>
 
 namespace quenzy {
@@ -33,6 +35,11 @@ Typesetter::Typesetter(std::shared_ptr<FontLibrary> library, std::filesystem::pa
 Typesetter::~Typesetter() = default;
 
 float Typesetter::measureLine(const std::string& line, Font font, float size) {
+    const auto known = std::ranges::find_if(
+        recent_, [&](const Measured& measured) { return measured.font == font && measured.line == line; });
+    if (known != recent_.end()) {
+        return known->width * size / RULER_SIZE;
+    }
     auto& ruler = rulers_[font];
     if (!ruler) {
         ruler = open(font, RULER_SIZE);
@@ -40,6 +47,8 @@ float Typesetter::measureLine(const std::string& line, Font font, float size) {
     }
     int width = 0;
     TTF_SizeUTF8(ruler->get(), line.c_str(), &width, nullptr);
+    recent_.at(nextRecent_) = {font, line, static_cast<float>(width)};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
     return static_cast<float>(width) * size / RULER_SIZE;
 }
 

@@ -66,6 +66,10 @@ Window::Window(Size size, const std::filesystem::path& icon)
     SDL_ShowWindow(window_.get());
 }
 
+float Window::pixelsPerPoint() const {
+    return Viewport(Stage::screenArea(), sizeBy(SDL_GetRendererOutputSize, renderer_.get())).pixelsPerPoint();
+}
+
 Size Window::size() const {
     return sizeBy(SDL_GetWindowSize, window_.get());
 }
@@ -78,7 +82,10 @@ bool Window::present() {
     }
     std::swap(frame_, shownFrame_);
     shownViewport_ = viewport;
-    paint(*renderer_, shownFrame_, viewport);
+    if (!paint(*renderer_, shownFrame_, viewport)) {
+        // Lines whose pixels were not ready are drawn by the next frame, though nothing else changes.
+        invalidate();
+    }
     SDL_RenderPresent(renderer_.get());
     return true;
 }

@@ -20,6 +20,8 @@ public:
     const SharedRenderer& renderer() const { return renderer_; }
     /// In the units of mouse positions, which on a dense screen are larger than pixels.
     Size size() const;
+    /// How many of the window's pixels a point of the stage takes.
+    float pixelsPerPoint() const;
 
     /// Shows the stage as it stands, unless that is what the window shows already. Says whether it drew.
     bool present();

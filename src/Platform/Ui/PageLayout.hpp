@@ -8,6 +8,7 @@
 
 #include "Platform/Scene/Graphics.hpp"
 #include "Platform/Scene/Group.hpp"
+#include "Platform/Scene/Ruler.hpp"
 
 namespace quenzy {
 
@@ -44,6 +45,9 @@ struct PageLayout {
 
     /// Empties `canvas` and draws the page into it. A picture that `pictureOf` cannot give is left out.
     void paint(Group& canvas, const PictureOf& pictureOf) const;
+    /// On the thread that laid the page out: sets the type of its words ahead, as the texts that `paint`
+    /// makes will ask for it, for as long as `isWanted` says.
+    void setTypeAhead(Ruler& ruler, const std::function<bool()>& isWanted) const;
 
     std::vector<Item> items;
     int height = 0;

@@ -114,7 +114,7 @@ void PageWorker::attempt(Desk& desk, PageNumber page, const std::function<Result
     }
     desk.deadline = Clock::now() + limits_.time;
     try {
-        send({page, work(desk)});
+        send(desk, {page, work(desk)});
     } catch (const Abandoned&) {
         desk.page.reset();
     } catch (const OutOfTime&) {
@@ -133,7 +133,7 @@ void PageWorker::refuse(Desk& desk, const std::string& reason, int width) {
     desk.deadline = Clock::now() + limits_.time;
     try {
         read(desk, limits_.refusal(reason), width);
-        send({desk.number, desk.page->layOut(width, {})});
+        send(desk, {desk.number, desk.page->layOut(width, {})});
     } catch (const Abandoned&) {
         desk.page.reset();
     } catch (...) {
@@ -141,6 +141,14 @@ void PageWorker::refuse(Desk& desk, const std::string& reason, int width) {
         desk.page.reset();
         send({desk.number, PageLayout{}});
     }
+}
+
+/// A layout goes with its type set, so that the frame that first shows it only uploads the type.
+void PageWorker::send(Desk& desk, Result result) {
+    if (const auto* layout = std::get_if<PageLayout>(&result.what)) {
+        layout->setTypeAhead(*desk.ruler, [this, &desk] { return wanted_ == desk.number; });
+    }
+    send(std::move(result));
 }
 
 void PageWorker::send(Result result) {

@@ -86,6 +86,7 @@ private:
     void refuse(Desk& desk, const std::string& reason, int width);
     /// Throws, ending the work on the desk's page, once it has been abandoned or has run out of time.
     void checkpoint(const Desk& desk) const;
+    void send(Desk& desk, Result result);
     void send(Result result);
 
     Limits limits_;

@@ -28,22 +28,32 @@ constexpr TextStyle HEAVY{Font::HelveticaBold, 26};
 constexpr TextStyle LIGHT{Font::Helvetica, 22};
 constexpr TextStyle SMALL_PRINT{Font::Helvetica, 15, {180, 180, 180}};
 
-void write(Group& row, std::string_view text, const TextStyle& style, Anchor anchor, Vec2 position) {
-    row.make<Text>(std::string(text), style)->place(anchor, position);
+/// One text of a row, placed by its anchor.
+struct RowText {
+    std::string_view text;
+    TextStyle style;
+    Anchor anchor;
+    Vec2 position;
+};
+
+std::vector<RowText> textsOf(const Product& product) {
+    constexpr float MIDDLE = ROW_HEIGHT / 2;
+    std::vector<RowText> texts{
+        {product.title, HEAVY, Anchor::CENTRE_LEFT, {ROW_MARGIN, product.mystery ? MIDDLE - 9 : MIDDLE}}};
+    if (product.mystery) {
+        texts.push_back(
+            {"Get 10,000 to 50,000 Credits!", SMALL_PRINT, Anchor::CENTRE_LEFT, {ROW_MARGIN, MIDDLE + 15}});
+    }
+    texts.push_back({"+", LIGHT, Anchor::CENTRE, {PLUS_X, MIDDLE}});
+    texts.push_back({product.bonus, LIGHT, Anchor::CENTRE_LEFT, {BONUS_X, MIDDLE}});
+    texts.push_back({product.price, HEAVY, Anchor::CENTRE_RIGHT, {TABLE_AREA.width - ROW_MARGIN, MIDDLE}});
+    return texts;
 }
 
 void renderRow(int number, Group& row) {
-    constexpr float MIDDLE = ROW_HEIGHT / 2;
-    const Product& product = PRODUCTS.at(number - 1);
-    write(row, product.title, HEAVY, Anchor::CENTRE_LEFT,
-          {ROW_MARGIN, product.mystery ? MIDDLE - 9 : MIDDLE});
-    if (product.mystery) {
-        write(row, "Get 10,000 to 50,000 Credits!", SMALL_PRINT, Anchor::CENTRE_LEFT,
-              {ROW_MARGIN, MIDDLE + 15});
+    for (const RowText& text : textsOf(PRODUCTS.at(number - 1))) {
+        row.make<Text>(std::string(text.text), text.style)->place(text.anchor, text.position);
     }
-    write(row, "+", LIGHT, Anchor::CENTRE, {PLUS_X, MIDDLE});
-    write(row, product.bonus, LIGHT, Anchor::CENTRE_LEFT, {BONUS_X, MIDDLE});
-    write(row, product.price, HEAVY, Anchor::CENTRE_RIGHT, {TABLE_AREA.width - ROW_MARGIN, MIDDLE});
 }
 
 }  // namespace
@@ -65,6 +75,14 @@ ProductList::ProductList(const GameCoreFiles& files, Actions actions)
     // It takes the touches from its first moment, before it can be seen.
     purchaseDG_->setHitTestable(true);
     fade_ = scope_.tween(purchaseDG_, {.alpha = 1}, FADE_TIME, Easing::InExpo);
+}
+
+void ProductList::prepareTexts() {
+    for (const Product& product : PRODUCTS) {
+        for (const RowText& text : textsOf(product)) {
+            Text::prepare(text.text, text.style);
+        }
+    }
 }
 
 void ProductList::addBackdrop(const GameCoreFiles& files) {

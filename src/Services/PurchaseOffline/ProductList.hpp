@@ -22,6 +22,9 @@ public:
 
     ProductList(const GameCoreFiles& files, Actions actions);
 
+    /// Has the texts of the rows set beside the frame loop, ahead of the list.
+    static void prepareTexts();
+
 private:
     void addBackdrop(const GameCoreFiles& files);
     void addTable();

@@ -65,7 +65,8 @@ void Purchase::initBilling() {
         scope_.bind([this](const StoreTransaction& transaction) { transactionCallback(transaction); }));
 }
 
-void Purchase::prefetchPictures() const {
+void Purchase::prefetch() const {
+    ProductList::prepareTexts();
     for (const std::string& file :
          {files_.purchase.frameBuySpins, files_.purchase.coin, files_.purchase.coinSprite.image,
           files_.ui.buttonExitApp, files_.mysteryReveal.backdrop, files_.mysteryReveal.highlight,

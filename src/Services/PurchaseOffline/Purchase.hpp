@@ -19,9 +19,9 @@ public:
     /// Calling it again does nothing.
     void initBilling();
 
-    /// Has the pictures of the product list and of the mystery reveal decoded in the background, so that
-    /// neither waits for them when it opens.
-    void prefetchPictures() const;
+    /// Has the pictures of the product list and of the mystery reveal decoded, and the product list's
+    /// texts set, in the background, so that neither waits for them when it opens.
+    void prefetch() const;
     /// Shows the product list over whatever is on the stage, until `purchaseClosed`.
     void startPurchase();
     bool isPurchaseVisible() const { return list_.has_value(); }

@@ -73,6 +73,10 @@ RulerCount& Headless::rulerCount() {
     return graphics_->rulerCount();
 }
 
+const LineSetter::Count& Headless::letteringCount() const {
+    return graphics_->letteringCount();
+}
+
 void Headless::advance(Millis time) {
     advanceFrames(framesIn(time));
 }
@@ -101,9 +105,11 @@ bool Headless::happensWithin(Millis limit, const Condition& condition) {
 
 void Headless::stall(Millis time) {
     // What the threads beside the frame loop do takes no game time: it is done by the next frame.
+    graphics_->betweenFrames();
     BackgroundWork::getInstance().settle(BACKGROUND_LIMIT);
     device_.passWallTime(time);
     runtime_.tick(time);
+    graphics_->endFrame();
     checkForFailure();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Runtime.hpp"
+#include "Platform/Sdl/LineSetter.hpp"
 #include "Support/Headless/BuildFolders.hpp"
 #include "Support/Headless/HeadlessAudio.hpp"
 #include "Support/Headless/HeadlessDevice.hpp"
@@ -97,6 +98,8 @@ public:
 
     /// How the rulers made for threads beside the frame loop have been used.
     RulerCount& rulerCount();
+    /// How many lines of type have been set, on the frame thread and beside it.
+    const LineSetter::Count& letteringCount() const;
     HeadlessDevice& device() { return device_; }
     HeadlessAudio& audio() { return audio_; }
     ScriptedTransport& network() { return network_; }

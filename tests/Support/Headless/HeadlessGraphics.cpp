@@ -22,7 +22,12 @@ SharedRenderer makeSoftwareRenderer(Size window) {
 }  // namespace
 
 HeadlessGraphics::HeadlessGraphics(Size window)
-    : SdlGraphics(makeSoftwareRenderer(window), bakedResources()), window_(window) {}
+    : SdlGraphics(makeSoftwareRenderer(window), bakedResources(), true), window_(window) {}
+
+void HeadlessGraphics::betweenFrames() {
+    setPixelsPerPoint(Viewport(Stage::screenArea(), window_).pixelsPerPoint());
+    settleLettering();
+}
 
 std::shared_ptr<const Texture> HeadlessGraphics::loadPicture(const std::filesystem::path& file) {
     if (prefetched_.erase(file) == 0) {
@@ -30,8 +35,7 @@ std::shared_ptr<const Texture> HeadlessGraphics::loadPicture(const std::filesyst
         spotDecodes_.push_back(file);
     }
     if (const std::optional<Size> size = peekPngSize(file)) {
-        return std::make_shared<SdlTexture>(renderer(), SdlTexture::Kind::Picture, *size,
-                                            [file](float) { return Bitmap::decode(file); });
+        return std::make_shared<SdlTexture>(renderer(), *size, [file] { return Bitmap::decode(file); });
     }
     return SdlGraphics::loadPicture(file);
 }

@@ -22,6 +22,10 @@ public:
         return std::make_unique<CountedRuler>(SdlGraphics::makeRuler(), rulerCount_);
     }
 
+    /// Between frames: the type that ended frames set aside is set, at the window's density, as a worker
+    /// would have set it in the real time that a frame takes. What a touch before the next frame's tick
+    /// sets aside belongs to that frame, as it does in a real window, where input comes with a frame.
+    void betweenFrames();
     /// The stage as it stands.
     Snapshot render() const;
     /// How often a picture file has been read. A prefetched one counts when it is asked for ahead.

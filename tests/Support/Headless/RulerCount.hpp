@@ -30,6 +30,10 @@ public:
         return ruler_->measureLine(line, font, size);
     }
 
+    void setAhead(const std::string& line, Font font, float size) override {
+        ruler_->setAhead(line, font, size);
+    }
+
 private:
     std::unique_ptr<Ruler> ruler_;
     std::shared_ptr<RulerCount> count_;
