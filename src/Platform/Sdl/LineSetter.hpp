@@ -15,7 +15,7 @@
 #include "Platform/Scene/Ruler.hpp"
 #include "Platform/Sdl/Bitmap.hpp"
 #include "Platform/Sdl/Typesetter.hpp"
-#include "Platform/Sdl/Worker.hpp"
+#include "Platform/Core/Worker.hpp"
 
 namespace quenzy {
 
