@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Core/Worker.hpp"
 #include "Platform/Scene/Ruler.hpp"
 #include "Platform/Sdl/Bitmap.hpp"
 #include "Platform/Sdl/Typesetter.hpp"
-#include "Platform/Core/Worker.hpp"
 
 namespace quenzy {
 
