@@ -74,7 +74,7 @@ inline std::ostream& operator<<(std::ostream& out, Credits credits) {
 
 }  // namespace quenzy
 
-/// Formats as the number does, with the same format specifications.
+/// Formats as the number does, and takes the same width, fill and alignment options.
 template <>
 struct fmt::formatter<quenzy::Credits> : fmt::formatter<std::int64_t> {
     auto format(quenzy::Credits credits, format_context& context) const {
