@@ -78,7 +78,9 @@ public:
     /// Marks the meter untrusted if the checksum does not match.
     bool checkMeterIntegrity(std::string_view game, std::string_view meter, const DbValue& value,
                              std::string_view checksum);
-    bool isAllMetersTrusted() const { return untrustedMeters_.empty(); }
+    /// Once a meter has failed its check in this run, until the next check of all rows.
+    bool hasUntrustedMeters() const { return !untrustedMeters_.empty(); }
+    bool isAllMetersTrusted() const { return !hasUntrustedMeters(); }
 
 private:
     void checkRow(const DbRow& row);
