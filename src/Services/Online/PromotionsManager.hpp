@@ -18,7 +18,8 @@ public:
     void runPromotion(const PromotionInfo& info);
 
 private:
-    void prepare(const std::vector<ListedPromotion>& listed);
+    /// Those of one entry for this platform: the ready ones at once, the others once downloaded.
+    void updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed);
     void download(const ListedPromotion& listed);
     void addReadyPromotion(const Promotion& promotion);
 
