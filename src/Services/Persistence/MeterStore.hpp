@@ -5,18 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Core/Singleton.hpp"
 #include "Rules/Credits.hpp"
-#include "Services/Persistence/Query.hpp"
+#include "Services/Persistence/ChecksummedStore.hpp"
 
 namespace quenzy {
 
-class GameDB;
 class LegacyDataStore;
 
 /// The balance and the statistics: one checksummed number per game key and meter name. A meter that was
 /// changed from outside stays usable, and stays untrusted for good.
-class MeterStore : public Singleton<MeterStore> {
+class MeterStore : public ChecksummedStore<MeterStore> {
 public:
     /// The game key of the meters that belong to no title.
     static constexpr std::string_view GAME_MACHINE = "ALL_GAMES";
@@ -84,11 +82,12 @@ public:
 
 private:
     void checkRow(const DbRow& row);
-    std::string checksumOf(std::string_view game, std::string_view meter, const DbValue& value) const;
+    std::string checksumOf(std::string_view game, std::string_view meter, const DbValue& value) const {
+        return ChecksummedStore::checksumOf({std::string(game), std::string(meter), value});
+    }
     void importLegacyDatastore();
     void importTitle(const LegacyDataStore& legacy, std::string_view key);
 
-    GameDB& db_;
     std::set<std::string> untrustedMeters_;
 };
 
