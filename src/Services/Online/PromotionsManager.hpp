@@ -18,7 +18,8 @@ public:
     void runPromotion(const PromotionInfo& info);
 
 private:
-    /// Those of one entry for this platform: the ready ones at once, the others once downloaded.
+    /// Readies the promotions of one entry for this platform: those whose picture is here at once, the
+    /// others once it has been downloaded.
     void updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed);
     void download(const ListedPromotion& listed);
     void addReadyPromotion(const Promotion& promotion);
