@@ -69,7 +69,9 @@ void PromotionsManager::startUpdateData() {
         if (reply.error || reply.status != HTTP_OK) {
             printLine("Could not fetch {}: Status={}", promotionUrl(LIST_FILE), reply.status);
         } else if (const auto lists = parsePromotionList(reply.body, ownPlatform())) {
-            std::ranges::for_each(*lists, [this](const auto& listed) { prepare(listed); });
+            for (const auto& listed : *lists) {
+                updatePromotionsForPlatform(listed);
+            }
         } else {
             printLine("Failed to parse promotions JSON.");
         }
@@ -102,7 +104,7 @@ void PromotionsManager::runPromotion(const PromotionInfo& info) {
     }
 }
 
-void PromotionsManager::prepare(const std::vector<ListedPromotion>& listed) {
+void PromotionsManager::updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed) {
     for (const ListedPromotion& item : listed) {
         if (checkHash(item)) {
             addReadyPromotion(item.promotion);

@@ -18,7 +18,9 @@ public:
     void runPromotion(const PromotionInfo& info);
 
 private:
-    void prepare(const std::vector<ListedPromotion>& listed);
+    /// Readies the promotions of one entry for this platform: those whose picture is here at once, the
+    /// others once it has been downloaded.
+    void updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed);
     void download(const ListedPromotion& listed);
     void addReadyPromotion(const Promotion& promotion);
 
