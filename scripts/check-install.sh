@@ -31,18 +31,20 @@ done
 [[ -s $prefix/share/icons/hicolor/scalable/apps/$APP_ID.svg ]] || { echo "no scalable icon" >&2; exit 1; }
 
 for program in quenzy quenzy-server; do
-    [[ -x $prefix/bin/$program ]] || { echo "$program is not installed" >&2; exit 1; }
+    [[ -x $prefix/games/$program ]] || { echo "$program is not installed" >&2; exit 1; }
 done
-"$prefix/bin/quenzy" --help | grep -q 'Orvalt Quenzy'
-"$prefix/bin/quenzy-server" --help | grep -q 'stand-in game server'
+"$prefix/games/quenzy" --help | grep -q 'Orvalt Quenzy'
+"$prefix/games/quenzy-server" --help | grep -q 'stand-in game server'
 
 # The installed programs find what ships with them beside themselves, not in the build tree.
 startDisplay
 data=$work/data
-startGame "$prefix/bin/quenzy" "$data" "$work/game.log"
+startGame "$prefix/games/quenzy" "$data" "$work/game.log"
 waitFor "the lobby" 30 lobbyShown
 tapStage "$COLLECT_BUTTON"
 waitFor "the collect to be booked" 10 logHas "$work/game.log" '"NUMBER_OF_COLLECTS" (ALL_GAMES) = 1'
 waitFor "Chezzaro's download" 30 tapUntil "$CHEZZARO_TILE" test -f "$data/documents/Chezzaro.ini"
 waitFor "Chezzaro to open" 60 logHas "$work/game.log" '"GAME_OPENED" (chezzaro) = 1'
+# What it printed is in its own log as well, for a game that was started from the menu.
+logHas "$data/state/quenzy.log" '"GAME_OPENED" (chezzaro) = 1' || { echo "the game's log file lacks what it printed" >&2; exit 1; }
 echo "The installed game opened its lobby and a downloaded title."
