@@ -36,9 +36,9 @@ fi
 configure() {
     local preset=$1 folder=$2
     if [[ ! -f $folder/build.ninja ]]; then
-        cmake --preset "$preset" -DQUENZY_TESTS="$($tests && echo ON || echo OFF)"
+        phase "Setting up the build" cmake --preset "$preset" -DQUENZY_TESTS="$($tests && echo ON || echo OFF)"
     elif $tests && ! grep -q '^QUENZY_TESTS:BOOL=ON$' "$folder/CMakeCache.txt"; then
-        cmake --preset "$preset" -DQUENZY_TESTS=ON
+        phase "Setting up the build" cmake --preset "$preset" -DQUENZY_TESTS=ON
     fi
 }
 
@@ -46,7 +46,8 @@ configure release build
 if $tests; then
     cmake --build --preset release
 else
-    cmake --build --preset release --target quenzy quenzy-server media
+    phase "Building the game and baking its pictures and sounds" \
+        cmake --build --preset release --target quenzy quenzy-server media
 fi
 if $sanitize; then
     configure sanitize build/sanitize
