@@ -120,8 +120,8 @@ set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(data_dependency "quenzy-data (= ${PROJECT_VERSION})")
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME quenzy)
-# The game loads these two at run time, and reads that package's fonts.
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "${data_dependency}, fonts-liberation2, libgl1-mesa-dri, xdg-utils")
+# The game loads these two at run time.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "${data_dependency}, libgl1-mesa-dri, xdg-utils")
 string(CONCAT CPACK_COMPONENT_GAME_DESCRIPTION
     "Eight slot machines, played for credits\n"
     "A casino of eight video slots, played for credits that have no value outside\n"
@@ -140,6 +140,8 @@ string(CONCAT CPACK_COMPONENT_SERVER_DESCRIPTION
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME quenzy-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+# Its links lead to that package's fonts.
+set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_DATA_DEBUGINFO_PACKAGE OFF)
 string(CONCAT CPACK_COMPONENT_DATA_DESCRIPTION

@@ -48,6 +48,8 @@ for package in quenzy quenzy-server quenzy-data; do
         fail "$package has no machine-readable copyright file"
     [[ -f $root/usr/share/doc/$package/changelog.gz ]] || fail "$package has no changelog"
 done
+dpkg-deb --field "$(compgen -G "$packages/quenzy-data_${version}_*.deb")" Depends | grep -qw fonts-liberation2 ||
+    fail "quenzy-data does not depend on the fonts that it links to"
 for font in "$fonts"/*.ttf; do
     if [[ -L $font ]]; then
         [[ $(readlink "$font") == ../../../fonts/truetype/liberation2/* ]] || fail "$font links elsewhere than to fonts-liberation2"
