@@ -48,7 +48,13 @@ fi
 
 # What apt, npm and the build print goes into a file, one line for each step on the terminal.
 setup_log=$PWD/build/setup.log
-if is_root_in_users_checkout; then as_owner mkdir -p build; else mkdir -p build; fi
+# It belongs to the player who builds, like the rest of the build folder.
+if is_root_in_users_checkout; then
+    as_owner mkdir -p build
+    as_owner touch "$setup_log"
+else
+    mkdir -p build
+fi
 : >"$setup_log"
 export QUENZY_SETUP_LOG=$setup_log
 scripts/build.sh
