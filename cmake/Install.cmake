@@ -10,7 +10,7 @@ set(QUENZY_APP_ID com.orvalt.Quenzy)
 set(QUENZY_SHARED "${CMAKE_INSTALL_DATADIR}/quenzy")
 set(QUENZY_GAMES_DIR games)
 set(QUENZY_MAINTAINER "The Orvalt Quenzy developers <quenzy@orvalt.example>")
-# The fonts that the game reads from this package rather than keeping copies of its own.
+# Where fonts-liberation2 keeps the fonts that the game reads rather than copies of its own.
 set(QUENZY_SYSTEM_FONTS /usr/share/fonts/truetype/liberation2)
 
 # The changelog names the version that is packaged.
@@ -66,7 +66,7 @@ install(FILES packaging/README.md NOTICES.md quenzy.example.conf DESTINATION "${
         COMPONENT game)
 
 # The stand-in server. Its unit goes where the distribution keeps units, below / rather than below /usr;
-# into any other prefix, below that prefix.
+# into any other prefix, below that prefix, and names the program and its documentation there.
 install(TARGETS quenzy-server RUNTIME DESTINATION "${QUENZY_GAMES_DIR}" COMPONENT server)
 install(FILES docs/game-server.md DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quenzy-server" RENAME README.md
         COMPONENT server)
@@ -76,7 +76,13 @@ install(CODE [[
     if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
         set(units /lib/systemd/system)
     endif()
-    file(INSTALL "${QUENZY_SOURCE}/packaging/quenzy-server.service" DESTINATION "${units}")
+    file(READ "${QUENZY_SOURCE}/packaging/quenzy-server.service" unit)
+    foreach(folder IN ITEMS games share)
+        string(REPLACE "/usr/${folder}/" "${CMAKE_INSTALL_PREFIX}/${folder}/" unit "${unit}")
+    endforeach()
+    message(STATUS "Installing: $ENV{DESTDIR}${units}/quenzy-server.service")
+    file(WRITE "$ENV{DESTDIR}${units}/quenzy-server.service" "${unit}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${units}/quenzy-server.service")
 ]] COMPONENT server)
 
 # What both read. The fonts that fonts-liberation2 ships are links to its files: relative ones in the
@@ -95,6 +101,7 @@ install(CODE [[
         endif()
         message(STATUS "Linking: $ENV{DESTDIR}${fonts}/${font} -> ${target}")
         file(CREATE_LINK "${target}" "$ENV{DESTDIR}${fonts}/${font}" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${fonts}/${font}")
     endforeach()
 ]] COMPONENT data)
 
