@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs a build into a folder of its own, checks the desktop entry, the icons and the metadata as the
-# desktop's own tools do, and plays the installed game in a virtual display, away from the build tree:
-# the lobby comes up, and Chezzaro downloads from the installed stand-in server and opens.
+# Installs a build into a folder of its own, checks the manual pages, the copyright files and the server's
+# unit, and the desktop entry, the icons and the metadata as the desktop's own tools do, and plays the
+# installed game in a virtual display, away from the build tree: the lobby comes up, and Chezzaro
+# downloads from the installed stand-in server and opens.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/common.sh
@@ -33,6 +34,14 @@ done
 for program in quenzy quenzy-server; do
     [[ -x $prefix/games/$program ]] || { echo "$program is not installed" >&2; exit 1; }
 done
+for program in quenzy quenzy-server; do
+    [[ -s $prefix/share/man/man6/$program.6.gz ]] || { echo "$program has no manual page" >&2; exit 1; }
+done
+for package in quenzy quenzy-server quenzy-data; do
+    [[ -s $prefix/share/doc/$package/copyright ]] || { echo "$package has no copyright file" >&2; exit 1; }
+done
+grep -q "^ExecStart=$prefix/games/quenzy-server " "$prefix/lib/systemd/system/quenzy-server.service" ||
+    { echo "the server's unit is missing or starts another program" >&2; exit 1; }
 "$prefix/games/quenzy" --help | grep -q 'Orvalt Quenzy'
 "$prefix/games/quenzy-server" --help | grep -q 'stand-in game server'
 
