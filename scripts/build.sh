@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 usage() {
     cat <<'EOF_USAGE'
 Usage: scripts/build.sh [--tests | --sanitize]
-Installs what is missing and builds Orvalt Quenzy into build/: the game, the stand-in server and their
-pictures and sounds. --tests adds the tests and the developer tools; --sanitize adds, on top of those,
+Installs what is missing and builds Orvalt Quenzy into build/: the game, the stand-in server, their
+pictures and sounds, and what their packages hold besides. --tests adds the tests and the developer tools; --sanitize adds, on top of those,
 a build under the address and undefined-behaviour sanitizers in build/sanitize/.
 EOF_USAGE
 }
@@ -47,7 +47,7 @@ if $tests; then
     cmake --build --preset release
 else
     phase "Building the game and baking its pictures and sounds" \
-        cmake --build --preset release --target quenzy quenzy-server media
+        cmake --build --preset release --target quenzy quenzy-server media packaged-docs
 fi
 if $sanitize; then
     configure sanitize build/sanitize

@@ -47,7 +47,6 @@ repack_symbols() {
     rm -rf "$tree"
 }
 
-cmake --build --preset release --target packaged-docs
 rm -rf build/packages
 (cd build && cpack -G DEB >cpack.log 2>&1) || { cat build/cpack.log >&2; exit 1; }
 for ddeb in build/packages/*.ddeb; do
