@@ -50,6 +50,7 @@ TEST(CommandLine, NamesTheFirstRealMistakeInOneWording) {
         {{"--count", "12", "--bogus", "stray"}, "unknown argument '--bogus'"},
         {{"--data-dir", "d", "stray"}, "unexpected argument 'stray'"},
         {{}, "--data-dir is required"},
+        {{"--data-dir", "d", "--count"}, "--count needs a value"},
         {{"--data-dir", "d", "--count", "12"}, "--count: Value 12 not in range 1 to 9"},
     };
     for (const auto& [words, mistake] : cases) {

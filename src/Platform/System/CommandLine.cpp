@@ -1,6 +1,7 @@
 #include "Platform/System/CommandLine.hpp"
 
 #include <cstdio>
+#include <regex>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -12,6 +13,13 @@ namespace {
 /// `--data-dir` leaves it missing), so it is the one named.
 std::string describeUnknown(const std::string& argument) {
     return fmt::format("{} argument '{}'", argument.starts_with('-') ? "unknown" : "unexpected", argument);
+}
+
+/// The parser's own words for a flag without its value, in those that the scripts use.
+std::string plainly(const std::string& mistake) {
+    static const std::regex missingValue(R"(^(\S+): [0-9]+ required .* missing$)");
+    std::smatch found;
+    return std::regex_match(mistake, found, missingValue) ? found[1].str() + " needs a value" : mistake;
 }
 
 }  // namespace
@@ -43,7 +51,7 @@ std::optional<int> parse(CLI::App& command, int argc, const char* const* argv) {
         }
         const std::vector<std::string> unknown = command.remaining();
         return usageError(command.get_name(),
-                          unknown.empty() ? error.what() : describeUnknown(unknown.front()));
+                          unknown.empty() ? plainly(error.what()) : describeUnknown(unknown.front()));
     }
 }
 
