@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds: the game, the stand-in server and the media for a player; with
+# Installs what is missing and builds: the game, the stand-in server, the media and the manual pages for a player; with
 # --tests, the tests and developer tools as well; with --sanitize, also the sanitizer variant of all that,
 # which shares the baked media of the release build.
 set -euo pipefail
@@ -11,8 +11,9 @@ usage() {
     cat <<'EOF_USAGE'
 Usage: scripts/build.sh [--tests | --sanitize]
 Installs what is missing and builds Orvalt Quenzy into build/: the game, the stand-in server, their
-pictures and sounds, and what their packages hold besides. --tests adds the tests and the developer tools; --sanitize adds, on top of those,
-a build under the address and undefined-behaviour sanitizers in build/sanitize/.
+pictures and sounds, and their manual pages and changelog. --tests adds the tests and the developer
+tools; --sanitize adds, on top of those, a build under the address and undefined-behaviour sanitizers in
+build/sanitize/.
 EOF_USAGE
 }
 

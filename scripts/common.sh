@@ -44,14 +44,14 @@ phase() {
 show_progress() {
     local title=$1 line percent shown=-1
     while IFS= read -r line; do
-        printf '%s\n' "$line" >>"$QUENZY_SETUP_LOG"
         percent=-1
-        if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
-            percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
-        elif [[ $line =~ ^(dl|pm)status:[^:]*:([0-9]+) ]]; then
-            # apt tells the download and then the installation, each from 0 to 100.
+        if [[ $line =~ ^(dl|pm)status:[^:]*:([0-9]+) ]]; then
+            # apt tells the download and then the installation, each from 0 to 100, in lines of its own.
             percent=$((BASH_REMATCH[2] / 2))
             [[ ${BASH_REMATCH[1]} == pm ]] && percent=$((percent + 50))
+        else
+            printf '%s\n' "$line" >>"$QUENZY_SETUP_LOG"
+            [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
         fi
         if [[ -t 1 ]] && ((percent > shown)); then
             printf '\r\033[K%s: %d %%' "$title" "$percent"
