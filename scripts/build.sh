@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds: the game, the stand-in server, the media and the manual pages for a player; with
-# --tests, the tests and developer tools as well; with --sanitize, also the sanitizer variant of all that,
-# which shares the baked media of the release build.
+# Installs what is missing and builds: the game, the stand-in server, the media and the manual pages for a
+# player; with --tests, the tests and developer tools as well; with --sanitize, also the sanitizer variant
+# of all that, which shares the baked media of the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/common.sh
