@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds: the game, the stand-in server and the media for a player; with
-# --tests, the tests and developer tools as well; with --sanitize, also the sanitizer variant of all that,
-# which shares the baked media of the release build.
+# Installs what is missing and builds: the game, the stand-in server, the media and the manual pages for a
+# player; with --tests, the tests and developer tools as well; with --sanitize, also the sanitizer variant
+# of all that, which shares the baked media of the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/common.sh
@@ -10,9 +10,10 @@ cd "$(dirname "$0")/.."
 usage() {
     cat <<'EOF_USAGE'
 Usage: scripts/build.sh [--tests | --sanitize]
-Installs what is missing and builds Orvalt Quenzy into build/: the game, the stand-in server and their
-pictures and sounds. --tests adds the tests and the developer tools; --sanitize adds, on top of those,
-a build under the address and undefined-behaviour sanitizers in build/sanitize/.
+Installs what is missing and builds Orvalt Quenzy into build/: the game, the stand-in server, their
+pictures and sounds, and their manual pages and changelog. --tests adds the tests and the developer
+tools; --sanitize adds, on top of those, a build under the address and undefined-behaviour sanitizers in
+build/sanitize/.
 EOF_USAGE
 }
 
@@ -36,9 +37,9 @@ fi
 configure() {
     local preset=$1 folder=$2
     if [[ ! -f $folder/build.ninja ]]; then
-        cmake --preset "$preset" -DQUENZY_TESTS="$($tests && echo ON || echo OFF)"
+        phase "Setting up the build" cmake --preset "$preset" -DQUENZY_TESTS="$($tests && echo ON || echo OFF)"
     elif $tests && ! grep -q '^QUENZY_TESTS:BOOL=ON$' "$folder/CMakeCache.txt"; then
-        cmake --preset "$preset" -DQUENZY_TESTS=ON
+        phase "Setting up the build" cmake --preset "$preset" -DQUENZY_TESTS=ON
     fi
 }
 
@@ -46,7 +47,8 @@ configure release build
 if $tests; then
     cmake --build --preset release
 else
-    cmake --build --preset release --target quenzy quenzy-server media
+    phase "Building the game and baking its pictures and sounds" \
+        cmake --build --preset release --target quenzy quenzy-server media packaged-docs
 fi
 if $sanitize; then
     configure sanitize build/sanitize

@@ -3,11 +3,61 @@
 # The command that the user typed names every message, also those of the scripts that it runs.
 PROGRAM=${QUENZY_COMMAND:-$(basename "$0")}
 export QUENZY_COMMAND=$PROGRAM
+# And how it was typed, to be named in a message that asks for it to be run again.
+INVOKED=${QUENZY_INVOKED:-$0}
+export QUENZY_INVOKED=$INVOKED
 
 # A command line that the script cannot use: one line naming the mistake, and status 2.
 usage_error() {
     echo "$PROGRAM: $1 (see --help)" >&2
     exit 2
+}
+
+# phase <title> <command...>: one step of installing and building. Where QUENZY_SETUP_LOG names a file,
+# the step's output goes there and the terminal shows one line for it, with its progress where the step
+# tells it (apt's and ninja's); a step that fails shows the end of the file.
+phase() {
+    local title=$1 status=0
+    shift
+    if [[ -z ${QUENZY_SETUP_LOG-} ]]; then
+        "$@"
+        return
+    fi
+    printf '\n== %s: %s\n' "$title" "$*" >>"$QUENZY_SETUP_LOG"
+    # On a terminal the line is written over as the step goes on.
+    local again=''
+    if [[ -t 1 ]]; then
+        printf '%s...' "$title"
+        again='\r\033[K'
+    fi
+    "$@" 2>&1 | show_progress "$title" || status=$?
+    if ((status == 0)); then
+        printf "$again%s: done\\n" "$title"
+        return 0
+    fi
+    printf "$again%s: failed. The end of %s:\\n" "$title" "$QUENZY_SETUP_LOG"
+    tail -n 15 "$QUENZY_SETUP_LOG" | sed 's/^/  /'
+    return "$status"
+}
+
+# Copies the lines to the set-up log, and shows on the terminal how far they tell the step has come.
+show_progress() {
+    local title=$1 line percent shown=-1
+    while IFS= read -r line; do
+        percent=-1
+        if [[ $line =~ ^(dl|pm)status:[^:]*:([0-9]+) ]]; then
+            # apt tells the download and then the installation, each from 0 to 100, in lines of its own.
+            percent=$((BASH_REMATCH[2] / 2))
+            [[ ${BASH_REMATCH[1]} == pm ]] && percent=$((percent + 50))
+        else
+            printf '%s\n' "$line" >>"$QUENZY_SETUP_LOG"
+            [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
+        fi
+        if [[ -t 1 ]] && ((percent > shown)); then
+            printf '\r\033[K%s: %d %%' "$title" "$percent"
+            shown=$percent
+        fi
+    done
 }
 
 # answer_help <usage> <most arguments> "$@": prints the usage for -h or --help and stops, and refuses any

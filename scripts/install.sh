@@ -40,16 +40,33 @@ is_debian_12() {
     [[ -r /etc/os-release ]] && (. /etc/os-release && [[ ${ID-} == debian && ${VERSION_ID-} == 12 ]])
 }
 
-# Says in one line what is missing and what an administrator runs, rather than leaving it to sudo.
+# Says what an administrator runs, rather than leaving it to sudo: a short paragraph, whose command names
+# each missing package once, broken into lines that a terminal shows whole.
 cannot_install() {
-    echo "$PROGRAM: missing Debian packages: $*. Installing them needs an administrator, who runs as root:" \
-        "apt-get update && apt-get install --no-install-recommends $*" >&2
+    local word line="    apt-get update && apt-get install --no-install-recommends"
+    {
+        echo "$PROGRAM: $# Debian packages that Orvalt Quenzy needs are missing, and installing them needs"
+        echo "an administrator. Ask one to run, as root:"
+        echo
+        for word; do
+            if ((${#line} + ${#word} > 96)); then
+                echo "$line \\"
+                line="       "
+            fi
+            line+=" $word"
+        done
+        echo "$line"
+        echo
+        echo "Then run $INVOKED again."
+    } >&2
     exit 1
 }
 
 # Rights once had, apt-get can still fail (no network, a broken source): its own messages say why.
 apt_failed() {
-    echo "$PROGRAM: apt-get could not install $*: see its messages above." >&2
+    local where=above
+    [[ -z ${QUENZY_SETUP_LOG-} ]] || where="in $QUENZY_SETUP_LOG"
+    echo "$PROGRAM: apt-get could not install $*: see its messages $where." >&2
     exit 1
 }
 
@@ -75,17 +92,19 @@ install_system_packages() {
         can_use_sudo || cannot_install "${missing[@]}"
         as_root=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq || apt_failed "${missing[@]}"
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" || apt_failed "${missing[@]}"
+    [[ -n ${QUENZY_SETUP_LOG-} ]] || echo "Installing: ${missing[*]}"
+    phase "Reading Debian's package lists" "${as_root[@]}" apt-get update -qq || apt_failed "${missing[@]}"
+    phase "Installing ${#missing[@]} Debian packages" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq -o APT::Status-Fd=1 --no-install-recommends "${missing[@]}" ||
+        apt_failed "${missing[@]}"
 }
 
 # The data packages belong to whoever owns the checkout, so they are left to that user.
 install_data_packages() {
     local stamp=media/node_modules/.installed-lock
     cmp -s media/package-lock.json "$stamp" && return 0
-    npm ci --prefix media --ignore-scripts --no-audit --no-fund
+    phase "Installing the npm data packages that the pictures are made from" \
+        npm ci --prefix media --ignore-scripts --no-audit --no-fund
     cp media/package-lock.json "$stamp"
 }
 

@@ -19,6 +19,8 @@ struct BaseFolder {
 constexpr BaseFolder DATA_HOME{"XDG_DATA_HOME", ".local/share"};
 constexpr BaseFolder CACHE_HOME{"XDG_CACHE_HOME", ".cache"};
 constexpr BaseFolder CONFIG_HOME{"XDG_CONFIG_HOME", ".config"};
+constexpr BaseFolder STATE_HOME{"XDG_STATE_HOME", ".local/state"};
+constexpr const char* LOG_FILE = "quenzy.log";
 
 std::optional<fs::path> appFolderIn(BaseFolder base, const Environment& environment) {
     if (const fs::path named = environment(base.variable).value_or(""); named.is_absolute()) {
@@ -40,6 +42,14 @@ FolderPaths chooseFolders(const Flags& flags, const Environment& environment) {
         throw std::runtime_error("HOME is not set: name a folder for the game's data with --data-dir");
     }
     return {resources, *data / "documents", *caches};
+}
+
+fs::path chooseLogFile(const Flags& flags, const Environment& environment) {
+    if (flags.dataDir) {
+        return fs::absolute(*flags.dataDir) / "state" / LOG_FILE;
+    }
+    // Without HOME the folders above have already refused.
+    return appFolderIn(STATE_HOME, environment).value_or(fs::path()) / LOG_FILE;
 }
 
 ConfigFile readConfigFile(const Flags& flags, const Environment& environment) {
@@ -68,6 +78,7 @@ Configuration Configuration::resolve(const Flags& flags, const Environment& envi
     return {.settings = std::move(file.settings),
             .needsStandInServer = !flags.server && !file.namesServer,
             .folders = chooseFolders(flags, environment),
+            .logFile = chooseLogFile(flags, environment),
             .windowSize = flags.size,
             .isSimulator = flags.isSimulator};
 }

@@ -24,6 +24,8 @@ struct Configuration {
     /// No game server was named: whoever starts the stand-in puts its address into `settings`.
     bool needsStandInServer = true;
     FolderPaths folders;
+    /// `$XDG_STATE_HOME/quenzy/quenzy.log`, or with `--data-dir DIR`, `DIR/state/quenzy.log`.
+    std::filesystem::path logFile;
     std::optional<WindowSize> windowSize;
     bool isSimulator = false;
 };

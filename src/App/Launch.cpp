@@ -12,7 +12,9 @@ namespace quenzy {
 namespace {
 
 DesktopOptions desktopOptions(const Configuration& configuration) {
-    DesktopOptions options{.folders = configuration.folders, .isSimulator = configuration.isSimulator};
+    DesktopOptions options{.folders = configuration.folders,
+                           .logFile = configuration.logFile,
+                           .isSimulator = configuration.isSimulator};
     if (const auto size = configuration.windowSize) {
         options.window = {static_cast<float>(size->width), static_cast<float>(size->height)};
     }
@@ -36,7 +38,12 @@ int play(Configuration configuration, const App::FirstScreen& firstScreen) {
                              ? startStandInServer(configuration.folders, configuration.settings)
                              : nullptr;
     const App app(std::move(configuration.settings), firstScreen);
-    return desktop.run();
+    const int status = desktop.run();
+    if (status != EXIT_SUCCESS) {
+        fmt::print(stderr, "quenzy: the game stopped on an error; the log of this run is {}\n",
+                   configuration.logFile.string());
+    }
+    return status;
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ TEST_F(ConfigurationTest, NeedsNothingToStartOnTheUsersOwnFolders) {
     EXPECT_EQ(configuration.folders.documents, home.path() / ".local/share/quenzy/documents");
     EXPECT_EQ(configuration.folders.caches, "/fast/quenzy");
     EXPECT_TRUE(fs::is_directory(configuration.folders.resources));
+    EXPECT_EQ(configuration.logFile, home.path() / ".local/state/quenzy/quenzy.log");
+    variables["XDG_STATE_HOME"] = "/state";
+    EXPECT_EQ(resolve().logFile, "/state/quenzy/quenzy.log");
 
     variables.clear();
     EXPECT_THAT([this] { resolve(); }, ThrowsMessage<std::exception>(HasSubstr("--data-dir")));
@@ -60,6 +63,7 @@ TEST_F(ConfigurationTest, FlagsAndEnvironmentHoldOverTheUsersFile) {
     EXPECT_EQ(flagged.settings.credential, "c:d");
     EXPECT_EQ(flagged.folders.documents, "/d/documents");
     EXPECT_EQ(flagged.folders.caches, "/d/caches");
+    EXPECT_EQ(flagged.logFile, "/d/state/quenzy.log");
     EXPECT_EQ(flagged.windowSize, (WindowSize{1280, 720}));
     EXPECT_TRUE(flagged.isSimulator);
 }

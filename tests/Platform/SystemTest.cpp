@@ -1,8 +1,14 @@
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Net/Url.hpp"
 #include "Platform/Sdl/InstanceLock.hpp"
+#include "Platform/System/CommandLine.hpp"
 #include "Platform/System/Digest.hpp"
+#include "Platform/System/LogFile.hpp"
 #include "Platform/System/ShippedData.hpp"
 #include "Support/Headless/Headless.hpp"
 
@@ -17,6 +23,56 @@ TEST(Files, ANameCannotLeaveItsFolder) {
     }
 }
 
+struct Answer {
+    std::optional<int> status;
+    std::string out;
+    std::string errors;
+};
+
+/// A program with a required option, a flag that takes a value and one that checks it.
+Answer answer(std::vector<const char*> words) {
+    CLI::App command("Does a thing.", "thing");
+    std::string dir;
+    int count = 0;
+    command.add_option("--data-dir", dir)->required();
+    command.add_option("--count", count)->check(CLI::Range(1, 9));
+    words.insert(words.begin(), "thing");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const std::optional<int> status =
+        command_line::parse(command, static_cast<int>(words.size()), words.data());
+    return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+TEST(CommandLine, NamesTheFirstRealMistakeInOneWording) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases{
+        {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"--count", "12", "--bogus", "stray"}, "unknown argument '--bogus'"},
+        {{"--data-dir", "d", "stray"}, "unexpected argument 'stray'"},
+        {{}, "--data-dir is required"},
+        {{"--data-dir", "d", "--count"}, "--count needs a value"},
+        {{"--data-dir", "d", "--count", "12"}, "--count: Value 12 not in range 1 to 9"},
+    };
+    for (const auto& [words, mistake] : cases) {
+        const Answer given = answer(words);
+        EXPECT_EQ(given.status, command_line::USAGE_STATUS) << mistake;
+        EXPECT_EQ(given.errors, "thing: " + mistake + " (see --help)\n");
+    }
+    EXPECT_EQ(answer({"--data-dir", "d"}).status, std::nullopt);
+}
+
+TEST(CommandLine, TellsTheVersionAlsoInTheHelp) {
+    const std::string identity = fmt::format("thing {}", command_line::version());
+    EXPECT_THAT(command_line::version(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    const Answer version = answer({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, identity + "\n");
+    const Answer help = answer({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, testing::AllOf(testing::StartsWith("Does a thing.\nVersion "),
+                                         testing::HasSubstr("--version")));
+}
+
 TEST(InstanceLock, AdmitsOneHolderAtATime) {
     const TempFolder folder;
     {
@@ -24,6 +80,43 @@ TEST(InstanceLock, AdmitsOneHolderAtATime) {
         EXPECT_THROW(InstanceLock second(folder.path()), std::runtime_error);
     }
     EXPECT_NO_THROW(InstanceLock next(folder.path()));
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(LogFile, KeepsTheLastRunsEachInItsOwnFile) {
+    const TempFolder folder;
+    const auto file = folder.path() / "state" / "quenzy.log";
+    for (int run = 1; run <= LogFile::KEPT_RUNS + 2; ++run) {
+        LogFile(file).write(fmt::format("run {}", run));
+    }
+    EXPECT_EQ(contentOf(file), fmt::format("run {}\n", LogFile::KEPT_RUNS + 2));
+    EXPECT_EQ(contentOf(file.string() + ".1"), fmt::format("run {}\n", LogFile::KEPT_RUNS + 1));
+    EXPECT_EQ(contentOf(fmt::format("{}.{}", file.string(), LogFile::KEPT_RUNS - 1)), "run 3\n");
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.{}", file.string(), LogFile::KEPT_RUNS)));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(LogFile, StopsAtItsLimitAndNeverStopsTheGame) {
+    const TempFolder folder;
+    const auto file = folder.path() / "quenzy.log";
+    {
+        LogFile log(file);
+        const std::string line(1U << 20U, 'x');
+        for (std::uintmax_t written = 0; written <= 2 * LogFile::MOST_BYTES; written += line.size()) {
+            log.write(line);
+        }
+    }
+    EXPECT_LE(std::filesystem::file_size(file), LogFile::MOST_BYTES + 100);
+    EXPECT_THAT(contentOf(file), testing::EndsWith("it has grown too long.)\n"));
+
+    std::ofstream(folder.path() / "file") << "in the folder's place";
+    LogFile nowhere(folder.path() / "file" / "quenzy.log");
+    EXPECT_NO_THROW(nowhere.write("lost"));
 }
 
 TEST(ShippedData, IsFoundInTheBuildTreeThenWhereInstalled) {

@@ -33,7 +33,7 @@ double Rig::millisSince(Clock::time_point from) {
 Rig::Rig(const fs::path& data)
     : folders_{buildFolder() / "resources", data / "documents", data / "caches"},
       window_({Stage::WIDTH, Stage::HEIGHT}),
-      device_(folders_.documents, false),
+      device_(folders_.documents, data / "state" / "quenzy.log", false),
       graphics_(window_.renderer(), folders_.resources),
       runtime_({.graphics = graphics_,
                 .audioDevice = audioDevice_,

@@ -94,6 +94,7 @@ void priceLines(std::istream& in, std::ostream& out) {
 
 void printHelp(std::ostream& out) {
     out << "Prints each title's exact return per credit staked at full lines, and its bonus chance.\n"
+        << "Version " << command_line::version() << ".\n"
         << USAGE << "\n\n"
         << "  --json   the returns and the paytables as JSON\n"
         << "  --price  prices one spin per line of the standard input:\n"
@@ -110,9 +111,11 @@ void run(const std::vector<std::string_view>& arguments, std::istream& in, std::
         priceLines(in, out);
     } else if (mode == "--help" || mode == "-h") {
         printHelp(out);
+    } else if (mode == "--version") {
+        out << command_line::identity("quenzy-odds") << '\n';
     } else {
         throw UsageError(arguments.size() == 1 ? fmt::format("unknown argument '{}'", mode)
-                                               : "give at most one of --json, --price and --help");
+                                               : "give at most one of --json, --price, --help and --version");
     }
 }
 

@@ -35,7 +35,7 @@ void setTextInput(bool wanted) {
 Desktop::Desktop(const DesktopOptions& options)
     : lock_(options.folders.documents),
       window_(options.window, options.folders.resources / "icon.png"),
-      device_(options.folders.documents, options.isSimulator),
+      device_(options.folders.documents, options.logFile, options.isSimulator),
       graphics_(window_.renderer(), options.folders.resources),
       runtime_({.graphics = graphics_,
                 .audioDevice = audioDevice_,

@@ -14,6 +14,8 @@ namespace quenzy {
 
 struct DesktopOptions {
     FolderPaths folders;
+    /// Where this run's log goes; the earlier runs' lie beside it.
+    std::filesystem::path logFile;
     /// A shape wider than the stage's gives a negative screen origin, which then stays.
     Size window{Stage::WIDTH, Stage::HEIGHT};
     bool isSimulator = false;

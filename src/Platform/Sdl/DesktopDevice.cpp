@@ -77,8 +77,9 @@ private:
     std::unique_ptr<SDL_Haptic, decltype(&SDL_HapticClose)> device_{nullptr, &SDL_HapticClose};
 };
 
-DesktopDevice::DesktopDevice(const std::filesystem::path& documents, bool isSimulator)
-    : facts_{.deviceId = installationId(documents / "device.id"), .isSimulator = isSimulator} {
+DesktopDevice::DesktopDevice(const std::filesystem::path& documents, const std::filesystem::path& logFile,
+                             bool isSimulator)
+    : facts_{.deviceId = installationId(documents / "device.id"), .isSimulator = isSimulator}, log_(logFile) {
     addSystem(facts_);
     addLocale(facts_);
 }
@@ -98,6 +99,7 @@ void DesktopDevice::print(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+    log_.write(line);
 }
 
 void DesktopDevice::vibrate() {

@@ -5,14 +5,17 @@
 
 #include "Platform/Sdl/UrlOpener.hpp"
 #include "Platform/System/Device.hpp"
+#include "Platform/System/LogFile.hpp"
 
 namespace quenzy {
 
 /// The Linux machine that the game runs on.
 class DesktopDevice final : public Device {
 public:
-    /// The installation's id is kept in `documents`, and drawn if it is not there.
-    DesktopDevice(const std::filesystem::path& documents, bool isSimulator);
+    /// The installation's id is kept in `documents`, and drawn if it is not there. What the game prints
+    /// goes to the standard output and into `logFile`.
+    DesktopDevice(const std::filesystem::path& documents, const std::filesystem::path& logFile,
+                  bool isSimulator);
     ~DesktopDevice() override;
 
     const DeviceFacts& facts() const override { return facts_; }
@@ -31,6 +34,7 @@ private:
 
     DeviceFacts facts_;
     UrlOpener urlOpener_;
+    LogFile log_;
     /// Looked for at the first vibration.
     std::unique_ptr<Motor> motor_;
 };
