@@ -16,6 +16,11 @@ constexpr std::size_t FLUSH_BYTES = 7200;
 // given this much of the loop's other end on each side, and the tag tells the decoder to skip it.
 constexpr std::size_t LOOP_MARGIN = 1728;
 
+// The coder spreads the noise of its quantisation over a whole granule of 576 frames, also before a sound's
+// onset, so a sound that begins at once would begin decoded on that noise: a click. It begins on a granule of
+// silence instead.
+constexpr std::size_t LEAD = 576;
+
 // Places in the LAME tag, which fills the first frame of a stereo MPEG-1 file.
 constexpr std::size_t TAG_SKIPS = 177;  // frames to skip at the start and at the end, 12 bits each
 constexpr std::size_t TAG_CHECKSUM = 190;
@@ -37,6 +42,12 @@ Encoder openEncoder() {
     lame_set_VBR_q(encoder.get(), VBR_QUALITY);
     checked(lame_init_params(encoder.get()));
     return encoder;
+}
+
+Clip withLead(const Clip& clip) {
+    Clip led;
+    led.mix(clip, MP3_LEAD, 1);
+    return led;
 }
 
 Clip withMargins(const Clip& loop) {
@@ -92,7 +103,7 @@ void skipMargins(const lame_global_flags* encoder, std::vector<std::uint8_t>& by
 std::string encodeMp3(const Clip& clip, Playback playback) {
     const Encoder encoder = openEncoder();
     const bool isLoop = playback == Playback::Looped;
-    std::vector<std::uint8_t> bytes = encode(encoder.get(), isLoop ? withMargins(clip) : clip);
+    std::vector<std::uint8_t> bytes = encode(encoder.get(), isLoop ? withMargins(clip) : withLead(clip));
     if (isLoop) {
         skipMargins(encoder.get(), bytes);
     }
