@@ -16,11 +16,6 @@ constexpr std::size_t FLUSH_BYTES = 7200;
 // given this much of the loop's other end on each side, and the tag tells the decoder to skip it.
 constexpr std::size_t LOOP_MARGIN = 1728;
 
-// The coder spreads the noise of its quantisation over a whole granule of 576 frames, also before a sound's
-// onset, so a sound that begins at once would begin decoded on that noise: a click. It begins on a granule of
-// silence instead.
-constexpr std::size_t LEAD = 576;
-
 // Places in the LAME tag, which fills the first frame of a stereo MPEG-1 file.
 constexpr std::size_t TAG_SKIPS = 177;  // frames to skip at the start and at the end, 12 bits each
 constexpr std::size_t TAG_CHECKSUM = 190;
