@@ -207,6 +207,7 @@ TEST(Spectrum, FindsTheLoudestPartialTheBassAndHowALoopJoins) {
     EXPECT_GT(partial->share, 0.95);
     EXPECT_NEAR(centsOffTune(partial->hertz), 19.56, 1);
     EXPECT_NEAR(centsOffTune(466.16), 0, 0.1);
+    EXPECT_FALSE(strongestPartialOf(sine(445, 0.5, 1000)));  // a knock, too short to be a note
 
     Clip both = sine(100, 0.5, framesIn(0.5));
     EXPECT_GT(shareBelow(both, 250), 0.95);

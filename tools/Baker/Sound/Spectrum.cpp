@@ -11,6 +11,7 @@ namespace quenzy::baker {
 namespace {
 
 constexpr std::size_t LONGEST_LOOK = 65536;  // frames, 1.5 s: where a sound's partials are strongest
+constexpr std::size_t SHORTEST_NOTE = 2048;  // frames, 46 ms: anything shorter is a knock
 constexpr double LOWEST_PARTIAL = 80;        // Hz
 constexpr double HIGHEST_PARTIAL = 8000;
 constexpr double PARTIAL_WIDTH = 0.0145;  // of its frequency, to each side: a quarter tone
@@ -78,6 +79,9 @@ double shareBelow(const Clip& clip, double hertz) {
 
 std::optional<Partial> strongestPartialOf(const Clip& clip) {
     const std::size_t look = std::min(clip.frames(), LONGEST_LOOK);
+    if (look < SHORTEST_NOTE) {
+        return std::nullopt;
+    }
     std::size_t size = 1;
     while (size < 2 * look) {
         size <<= 1U;
@@ -88,8 +92,8 @@ std::optional<Partial> strongestPartialOf(const Clip& clip) {
     // sound is cut, is tapered.
     const std::size_t taper = look / 10;
     for (std::size_t i = 0; i < look; ++i) {
-        const double left = static_cast<double>(look - i) / static_cast<double>(taper);
-        const double window = i + taper < look ? 1 : 0.5 - 0.5 * std::cos(std::numbers::pi * left);
+        const double remaining = static_cast<double>(look - i) / static_cast<double>(taper);
+        const double window = i + taper < look ? 1 : 0.5 - 0.5 * std::cos(std::numbers::pi * remaining);
         values[i] = window * (clip.left[i] + clip.right[i]) / 2;
     }
     transform(values);
