@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Decodes baked MP3 files as the game does (with libmpg123, without the encoder's padding) and prints, per
-file, the level of its first decoded sample, the correlation of its left and right channels, and for a
-file whose name is given with --loops, the step from its last sample to its first.
+file, the level of its first decoded sample, the correlation of its left and right channels, and the step
+from its last sample to its first, which for a loop is its join (of 32768).
 
 Usage: scripts/measure-sounds.py <file.mp3>... [--wav <folder>]
 With --wav, also writes each decoded file there as WAV, for sox."""
