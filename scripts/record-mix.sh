@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Records what the real game plays, through SDL's disk audio driver in a virtual display, as a player
-# meets it: Chezzaro's win animation cut short by a tap, a spin cut short by a quick stop, Sablinor's
-# chest pick, which fades its music out, and two picks in Tazzuko's mouse pick, which fade its music down
-# and back. Writes <folder>/<scene>.wav, 44.1 kHz 16-bit stereo, the format
-# in which the game opens its audio device.
+# meets it: the lobby's music and the way from it into Chezzaro's welcome, Chezzaro's win animation cut
+# short by a tap, a spin cut short by a quick stop, Sablinor's chest pick, which fades its music out, and
+# two picks in Tazzuko's mouse pick, which fade its music down and back. Writes <folder>/<scene>.wav,
+# 44.1 kHz 16-bit stereo, the format in which the game opens its audio device.
 # Usage: scripts/record-mix.sh <folder> [folder of the programs, by default build/bin]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,6 +48,26 @@ finish() {
     stopGame
     sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" "$out/$1.wav"
 }
+
+# The lobby from a fresh data folder: its music, the free credits, and Chezzaro downloaded and opened
+# on its welcome.
+scene=lobby
+export SDL_DISKAUDIOFILE=$work/$scene.raw
+rm -f "$out/$scene.marks"
+startGame "$bin/quenzy" "$work/$scene" "$work/$scene.log"
+waitFor "the lobby" 20 lobbyShown
+mark lobby
+sleep 8
+mark collect
+tapStage "$COLLECT_BUTTON"
+waitFor "the collect to be booked" 10 logHas "$work/$scene.log" '"NUMBER_OF_COLLECTS" (ALL_GAMES) = 1'
+sleep 3
+mark tile
+waitFor "Chezzaro's download" 30 tapUntil "$CHEZZARO_TILE" test -f "$work/$scene/documents/Chezzaro.ini"
+waitFor "Chezzaro to open" 60 logHas "$work/$scene.log" '"GAME_OPENED" (chezzaro) = 1'
+mark welcome
+sleep 7
+finish lobby
 
 record chezzaro chezzaro --stops "$CHEZZARO_WIN" --stops "$CHEZZARO_PLAIN"
 mark spin
@@ -99,4 +119,4 @@ mark pick
 tapStage "545 305"
 sleep 4
 finish tazzuko
-echo "recorded: $out/chezzaro.wav, $out/sablinor.wav, $out/tazzuko.wav"
+echo "recorded: $out/lobby.wav, $out/chezzaro.wav, $out/sablinor.wav, $out/tazzuko.wav"

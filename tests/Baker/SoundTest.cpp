@@ -15,6 +15,7 @@
 #include "Baker/Sound/Mp3.hpp"
 #include "Baker/Sound/ScoreBook.hpp"
 #include "Baker/Sound/ScoreReader.hpp"
+#include "Baker/Sound/Spectrum.hpp"
 #include "Baker/Sound/Studio.hpp"
 #include "Baker/Sound/TruePeak.hpp"
 
@@ -136,7 +137,8 @@ TEST(Loudness, IntegratesOverTheWholeClipAndGatesOutItsSilence) {
     Clip toneThenSilence = sine(1000, gainOf(-23), 2 * SAMPLE_RATE);
     toneThenSilence.resize(4 * SAMPLE_RATE);
     EXPECT_NEAR(integratedLoudnessOf(toneThenSilence), -23.34, 0.05);
-    EXPECT_NEAR(integratedLoudnessOf(sine(1000, gainOf(-23), framesIn(0.1))), -23, 0.1);
+    // Shorter than a block of 400 ms, it is heard as that block: a quarter of its energy.
+    EXPECT_NEAR(integratedLoudnessOf(sine(1000, gainOf(-23), framesIn(0.1))), -29.02, 0.1);
 }
 
 TEST(TruePeak, FindsThePeakBetweenTheSamples) {
@@ -153,18 +155,30 @@ TEST(Master, ReachesEachKindsLoudnessAndKeepsTruePeaksUnderTheCeiling) {
     const Studio studio;
     const std::pair<std::string, double> cases[] = {
         {"sound a kind=tone length=1\n strings : pp C4^maj/1", -22},
-        {"sound b kind=fanfare room=0\n click for=0.01", -17},
-        {"sound c kind=fanfare room=0\n drums : (kick+crash/16)*8", -17},
-        {"sound d kind=click\n click pitch=1500 for=0.03", -31},
+        {"sound b kind=mechanism room=0\n click pitch=A5 for=0.05", -27},
+        {"sound c kind=fanfare room=0\n drums : (kick+crash/16)*8", -20},
+        {"sound d kind=click\n click pitch=F#6 for=0.08", -31},
     };
     for (const auto& [text, loudness] : cases) {
         const Clip clip = studio.perform(scoreOf(text));
         EXPECT_NEAR(integratedLoudnessOf(clip), loudness, 0.5) << text;
         EXPECT_LT(truePeakOf(clip), gainOf(TRUE_PEAK_CEILING)) << text;
     }
+    // Too short to carry a fanfare's loudness under the ceiling, it stays quieter.
+    const Clip knock = studio.perform(scoreOf("sound f kind=fanfare room=0\n click pitch=A5 for=0.01"));
+    EXPECT_LT(truePeakOf(knock), gainOf(TRUE_PEAK_CEILING));
+    EXPECT_LT(integratedLoudnessOf(knock), -21);
+
     const Clip tune = studio.perform(scoreOf("sound e length=1\n strings : pp C4^maj/1"));
     EXPECT_EQ(tune.frames(), framesIn(1));
     EXPECT_EQ(tune.left.back(), 0);
+
+    // Struck at its crest on the first sample, it is faded in.
+    Clip crest = sine(440, 0.5, framesIn(0.5));
+    master(crest, -20, Playback::Once);
+    EXPECT_EQ(crest.left.front(), 0);
+    EXPECT_LT(std::abs(crest.left.at(framesIn(0.0005))), 0.1 * crest.peak());
+    EXPECT_GT(std::abs(crest.left.at(framesIn(0.0025))), 0.1 * crest.peak());
 
     Clip between = sine(SAMPLE_RATE / 4.0, 0.5, 20000, std::numbers::pi / 4);
     master(between, -6, Playback::Once);
@@ -184,12 +198,57 @@ TEST(Master, ALoopJoinsWithoutAStep) {
     EXPECT_LT(truePeakOf(loop), gainOf(TRUE_PEAK_CEILING));
 }
 
+TEST(Spectrum, FindsTheLoudestPartialTheBassAndHowALoopJoins) {
+    Clip tone = sine(445, 0.5, framesIn(0.8));
+    tone.fadeOut(framesIn(0.1));
+    const std::optional<Partial> partial = strongestPartialOf(tone);
+    ASSERT_TRUE(partial);
+    EXPECT_NEAR(partial->hertz, 445, 0.3);
+    EXPECT_GT(partial->share, 0.95);
+    EXPECT_NEAR(centsOffTune(partial->hertz), 19.56, 1);
+    EXPECT_NEAR(centsOffTune(466.16), 0, 0.1);
+    EXPECT_FALSE(strongestPartialOf(sine(445, 0.5, 1000)));  // a knock, too short to be a note
+
+    Clip both = sine(100, 0.5, framesIn(0.5));
+    EXPECT_GT(shareBelow(both, 250), 0.95);
+    both.mix(sine(1000, 0.5, framesIn(0.5)), 0, 1);
+    EXPECT_NEAR(shareBelow(both, 250), 0.5, 0.03);
+
+    // Three bars, each rising 10 dB to its end, the last 6 dB quieter: its bar lines step -10 and -16 dB,
+    // its join -4.
+    Clip loop;
+    for (const double level : {0.0, 0.0, -6.0}) {
+        Clip bar = sine(1000, gainOf(level) / 3, framesIn(1));
+        bar.shape({{gainOf(-10), 1}}, bar.frames());
+        loop.mix(bar, loop.frames(), 1);
+    }
+    const Joins joins = joinsOf(loop, 1);
+    EXPECT_NEAR(joins.join, -4, 1);
+    EXPECT_NEAR(joins.lowest, -16, 1);
+    EXPECT_NEAR(joins.highest, -10, 1);
+}
+
+TEST(Studio, ASoundOutsideTheAimsFailsNamingWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"sound a kind=tone length=0.5\n sweep pitch=90 for=0.4", "of its energy below 250 Hz, a boom"},
+        {"sound b kind=tone length=0.5\n chime pitch=453 for=0.4", "cents off tune"},
+        {"sound c kind=music tempo=240 loop=4\n noise pitch=900 for=4 shape=0.1,1", "where it begins again"},
+    };
+    for (const auto& [text, why] : cases) {
+        EXPECT_THAT([&] { Studio().record(scoreOf(text)); }, ThrowsMessage<ScoreError>(HasSubstr(why)))
+            << text;
+    }
+    // A win may boom, and a chime on a note is in tune.
+    EXPECT_NO_THROW(Studio().record(scoreOf("sound d length=0.5\n noise pitch=120 q=0.5 for=0.4")));
+    EXPECT_NO_THROW(Studio().record(scoreOf("sound e kind=tone length=0.5\n chime pitch=A4 for=0.4")));
+}
+
 TEST(Studio, ASoundLongerThanItsAnimationFailsNamingIt) {
     Score score = scoreOf("sound royals length=1.8\n harp : C4/1");
     score.longest = 1.5;
     EXPECT_THAT(
         [&] { Studio().perform(score); },
-        ThrowsMessage<ScoreError>(HasSubstr("Test_Media_Audio_royals.mp3 lasts 1.80 s, but the animation "
+        ThrowsMessage<ScoreError>(HasSubstr("Test_Media_Audio_royals.mp3 lasts 1.81 s, but the animation "
                                             "that it plays with ends after 1.50 s")));
 }
 
@@ -206,7 +265,8 @@ TEST(Deadlines, ComeFromTheShortestAnimationThatASoundPlaysWith) {
 }
 
 TEST(Studio, ALoopBeginsWithWhatRingsOnFromItsEnd) {
-    const Clip loop = Studio().perform(scoreOf("sound a loop=1 tempo=240\n chime at=0.9 for=1"));
+    const Clip loop =
+        Studio().perform(scoreOf("sound a loop=1 tempo=240\n chime at=0.9 pitch=B5 for=1 shape=1,1"));
     ASSERT_EQ(loop.frames(), framesIn(1));
     EXPECT_GT(*std::max_element(loop.left.begin(), loop.left.begin() + 100), loop.peak() / 10);
 }
@@ -219,6 +279,19 @@ TEST(Studio, GivesTheSameBytesOnAnyThread) {
     auto second = std::async(std::launch::async, record);
     const std::string bytes = record();
     EXPECT_TRUE(first.get() == bytes && second.get() == bytes);
+}
+
+TEST(Mp3, ASoundPlayedOnceBeginsDecodedOnSilence) {
+    // At full strength from its first sample: the coder's noise would lie before it.
+    const Clip struck = sine(1000, 0.5, 20000);
+    const std::vector<float> heard = decode(encodeMp3(struck, Playback::Once));
+
+    ASSERT_EQ(heard.size(), MP3_LEAD + struck.frames());
+    EXPECT_LT(std::abs(heard.front()), gainOf(-90));
+    EXPECT_LT(*std::max_element(heard.begin(), heard.begin() + MP3_LEAD / 4,
+                                [](float a, float b) { return std::abs(a) < std::abs(b); }),
+              gainOf(-60));
+    EXPECT_NEAR(heard.at(MP3_LEAD + 10000), struck.left.at(10000), 0.02);
 }
 
 TEST(Mp3, TheMixerLoadsALoopWithoutGapOrClick) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Platform/Audio/GainRamp.hpp"
 #include "Platform/Core/Scope.hpp"
 #include "Platform/Time/Timeline.hpp"
 #include "Support/Headless/Headless.hpp"
@@ -65,6 +66,18 @@ TEST_F(AudioTest, TheDeviceIsToldWhereEachFadeLeadsSoThatItCanRampBetweenFrames)
     platform.advance(500ms);
     EXPECT_NEAR(headed(rising, 250ms), 0.25, 0.01);
     EXPECT_EQ(headed(rising, 500ms), 0);
+}
+
+TEST_F(AudioTest, ALoopRisesFromSilenceSinceItsFirstSampleIsMidWaveAndAOneShotStartsAtOnce) {
+    const auto headed = [&](int channel, Millis later) {
+        return platform.audio().gainAt(channel, Timeline::now() + later);
+    };
+    const int loop = play({.loops = LOOP_FOREVER});
+    const int once = play();
+    EXPECT_EQ(platform.audio().gain(loop), 0);
+    EXPECT_NEAR(headed(loop, GainRamp::SHORTEST / 2), 0.5, 0.01);
+    EXPECT_EQ(headed(loop, GainRamp::SHORTEST), 1);
+    EXPECT_EQ(platform.audio().gain(once), 1);
 }
 
 TEST_F(AudioTest, WithEveryChannelBusyAPlayIsRefused) {

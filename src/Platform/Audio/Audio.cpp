@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Platform/Audio/GainRamp.hpp"
 #include "Platform/Core/ErrorTrap.hpp"
 #include "Platform/System/Files.hpp"
 #include "Platform/Time/Timeline.hpp"
@@ -30,7 +31,9 @@ int Audio::play(std::shared_ptr<const Sound> sound, PlayOptions options) {
     const Millis now = Timeline::now();
     Channel& channel = at(number);
     channel.sound = std::move(sound);
-    channel.fadeIn = {0, 1, now, options.fadeIn};
+    // A one-shot begins on silence in its file; a loop begins wherever its circle is cut, so it rises.
+    const Millis fadeIn = options.loops == 0 ? options.fadeIn : std::max(options.fadeIn, GainRamp::SHORTEST);
+    channel.fadeIn = {0, 1, now, fadeIn};
     channel.onComplete = std::move(options.onComplete);
     if (options.loops != LOOP_FOREVER) {
         channel.runsOut = now + channel.sound->length() * (options.loops + 1);

@@ -34,4 +34,11 @@ Biquad::Tuning Biquad::highPass(double hertz, double resonance) {
     return tuning;
 }
 
+Biquad::Tuning Biquad::lowPass(double hertz, double resonance) {
+    Tuning tuning = polesAt(hertz, resonance);
+    tuning.b0 = tuning.b2 = (1 + tuning.a1 + tuning.a2) / 4;
+    tuning.b1 = 2 * tuning.b0;
+    return tuning;
+}
+
 }  // namespace quenzy::baker

@@ -11,6 +11,7 @@ public:
 
     static Tuning bandPass(double hertz, double resonance);
     static Tuning highPass(double hertz, double resonance);
+    static Tuning lowPass(double hertz, double resonance);
 
     Biquad() = default;
     explicit Biquad(const Tuning& tuning) : tuning_(tuning) {}

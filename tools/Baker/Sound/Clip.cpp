@@ -62,12 +62,26 @@ void Clip::shape(const Curve& curve, std::size_t frames) {
     }
 }
 
+namespace {
+
+float easedGain(std::size_t frame, std::size_t frames) {
+    const float share = static_cast<float>(frame) / static_cast<float>(frames);
+    return share * share * (3 - 2 * share);
+}
+
+}  // namespace
+
+void Clip::fadeIn(std::size_t frames) {
+    for (std::size_t i = 0; i < std::min(frames, left.size()); ++i) {
+        left[i] *= easedGain(i, frames);
+        right[i] *= easedGain(i, frames);
+    }
+}
+
 void Clip::fadeOut(std::size_t frames) {
     for (std::size_t fromEnd = 0; fromEnd < std::min(frames, left.size()); ++fromEnd) {
-        const float remaining = static_cast<float>(fromEnd) / static_cast<float>(frames);
-        const float gain = remaining * remaining * (3 - 2 * remaining);
-        left[left.size() - 1 - fromEnd] *= gain;
-        right[left.size() - 1 - fromEnd] *= gain;
+        left[left.size() - 1 - fromEnd] *= easedGain(fromEnd, frames);
+        right[left.size() - 1 - fromEnd] *= easedGain(fromEnd, frames);
     }
 }
 

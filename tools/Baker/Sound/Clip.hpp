@@ -30,6 +30,8 @@ struct Clip {
     void amplify(double gain);
     /// Multiplies the first `frames` by the curve, and the rest by its last value.
     void shape(const Curve& curve, std::size_t frames);
+    /// Both along the same S-shaped curve.
+    void fadeIn(std::size_t frames);
     void fadeOut(std::size_t frames);
     /// Lays what rings on after `frames` over the beginning, as it sounds when the clip is looped.
     void wrap(std::size_t frames);

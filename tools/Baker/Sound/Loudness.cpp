@@ -37,12 +37,20 @@ double lufsOf(double meanEnergy) {
     return CALIBRATION + 10 * std::log10(meanEnergy);
 }
 
-/// The mean energy of each block of 400 ms, one block every 100 ms.
+/// The mean energy of each block of 400 ms, one block every 100 ms. A clip shorter than a block is heard as
+/// a block with silence after it.
 std::vector<double> blocksOf(const std::vector<double>& energy) {
-    const std::size_t span = std::min(framesIn(MOMENT), energy.size());
+    const std::size_t span = framesIn(MOMENT);
+    if (energy.size() < span) {
+        double sum = 0;
+        for (const double frame : energy) {
+            sum += frame;
+        }
+        return {sum / static_cast<double>(span)};
+    }
     const std::size_t step = framesIn(BLOCK_STEP);
     std::vector<double> blocks;
-    for (std::size_t start = 0; span > 0 && start + span <= energy.size(); start += step) {
+    for (std::size_t start = 0; start + span <= energy.size(); start += step) {
         double sum = 0;
         for (std::size_t i = start; i < start + span; ++i) {
             sum += energy[i];

@@ -11,7 +11,7 @@ constexpr double MOMENT = 0.4;
 double loudnessOf(const Clip& clip, double window = MOMENT);
 
 /// The gated loudness of the whole clip after ITU-R BS.1770, in LUFS. A clip shorter than one block of
-/// 400 ms is measured as one block of its own length.
+/// 400 ms is measured as that block, with silence after the clip.
 double integratedLoudnessOf(const Clip& clip);
 
 }  // namespace quenzy::baker

@@ -21,12 +21,15 @@ constexpr double COMPRESSOR_RELEASE = 0.2;
 constexpr double LOOK_AHEAD = 0.0015;  // seconds; the limiter lowers the gain this long before a peak
 constexpr double LIMITER_RELEASE = 0.08;
 
+constexpr double FADE_IN = 0.0015;  // seconds; a sound that begins on a step clicks, however quiet it is
+
 constexpr double LOUDNESS_TOLERANCE = 0.25;  // LU
 constexpr int GAIN_ROUNDS = 4;
 constexpr int LIMITER_ROUNDS = 3;
 
 constexpr double SILENCE = -50;     // dBFS; quieter than this is not heard as the sound's beginning
 constexpr double NEAR_JOIN = 0.02;  // seconds
+constexpr double LOW_HERTZ = 250;   // below this, energy is boom rather than body
 
 double coefficientFor(double seconds) {
     return std::exp(-1 / (seconds * SAMPLE_RATE));
@@ -103,13 +106,20 @@ void limit(Clip& clip, double ceiling) {
 }
 
 /// One pass of the stage at a given gain.
-Clip processed(const Clip& clip, double gain, double loudness) {
+Clip processed(const Clip& clip, double gain, double loudness, bool isLoop) {
     Clip out = clip;
     out.amplify(gain);
     compress(out, loudness + COMPRESSION_ABOVE);
+    if (!isLoop) {
+        out.fadeIn(framesIn(FADE_IN));
+    }
     const double ceiling = gainOf(AIM);
     for (int round = 0; round < LIMITER_ROUNDS && truePeakOf(out) > ceiling; ++round) {
         limit(out, ceiling);
+    }
+    // A sound too short to carry its loudness stays quieter rather than pass the ceiling.
+    if (const double peak = truePeakOf(out); peak > ceiling) {
+        out.amplify(ceiling / peak);
     }
     return out;
 }
@@ -153,19 +163,20 @@ void master(Clip& clip, double loudness, Playback playback) {
     const bool isLoop = playback == Playback::Looped;
     const Clip source = isLoop ? threeTurns(clip) : clip;
     double gain = gainOf(loudness - integratedLoudnessOf(clip));
-    Clip out = processed(source, gain, loudness);
+    Clip out = processed(source, gain, loudness, isLoop);
     for (int round = 1; round < GAIN_ROUNDS; ++round) {
         const double missing = loudness - integratedLoudnessOf(isLoop ? middleTurn(out) : out);
         if (std::abs(missing) < LOUDNESS_TOLERANCE) {
             break;
         }
         gain *= gainOf(missing);
-        out = processed(source, gain, loudness);
+        out = processed(source, gain, loudness, isLoop);
     }
     clip = isLoop ? middleTurn(out) : std::move(out);
 }
 
-Measurement measure(const Clip& clip, Playback playback) {
+Measurement measure(const Clip& clip, Playback playback, double secondsPerBar) {
+    const bool isLoop = playback == Playback::Looped;
     const double heard = gainOf(SILENCE);
     std::size_t silent = 0;
     while (silent < clip.frames() &&
@@ -176,7 +187,13 @@ Measurement measure(const Clip& clip, Playback playback) {
             .loudness = integratedLoudnessOf(clip),
             .truePeak = decibelsOf(truePeakOf(clip)),
             .leadingSilence = secondsIn(silent),
-            .seam = playback == Playback::Looped && clip.frames() > 1 ? seamOf(clip) : 0};
+            .seam = isLoop && clip.frames() > 1 ? seamOf(clip) : 0,
+            .firstSample = clip.frames() > 0
+                               ? decibelsOf(std::max(std::abs(clip.left[0]), std::abs(clip.right[0])))
+                               : -HUGE_VAL,
+            .lowShare = shareBelow(clip, LOW_HERTZ),
+            .partial = strongestPartialOf(clip),
+            .joins = isLoop ? std::optional(joinsOf(clip, secondsPerBar)) : std::nullopt};
 }
 
 }  // namespace quenzy::baker

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "Baker/Sound/Clip.hpp"
 #include "Baker/Sound/Mp3.hpp"
+#include "Baker/Sound/Spectrum.hpp"
 
 namespace quenzy::baker {
 
@@ -18,6 +21,10 @@ struct Measurement {
     /// For a loop, the step from its last frame to its first, against the largest step within 20 ms of the
     /// join: above 1 it clicks.
     double seam;
+    double firstSample;  ///< the level of the first frame, in dBFS
+    double lowShare;     ///< of the energy, below 250 Hz
+    std::optional<Partial> partial;
+    std::optional<Joins> joins;  ///< for a loop
 };
 
 /// The last stage of every sound: a gentle bus compressor, the gain that brings the sound to its integrated
@@ -25,6 +32,7 @@ struct Measurement {
 /// join stays seamless.
 void master(Clip& clip, double loudness, Playback playback);
 
-Measurement measure(const Clip& clip, Playback playback);
+/// `secondsPerBar` sets where a loop's bar lines are.
+Measurement measure(const Clip& clip, Playback playback, double secondsPerBar = 2);
 
 }  // namespace quenzy::baker

@@ -39,6 +39,12 @@ Encoder openEncoder() {
     return encoder;
 }
 
+Clip withLead(const Clip& clip) {
+    Clip led;
+    led.mix(clip, MP3_LEAD, 1);
+    return led;
+}
+
 Clip withMargins(const Clip& loop) {
     Clip padded;
     padded.resize(loop.frames() + 2 * LOOP_MARGIN);
@@ -92,7 +98,7 @@ void skipMargins(const lame_global_flags* encoder, std::vector<std::uint8_t>& by
 std::string encodeMp3(const Clip& clip, Playback playback) {
     const Encoder encoder = openEncoder();
     const bool isLoop = playback == Playback::Looped;
-    std::vector<std::uint8_t> bytes = encode(encoder.get(), isLoop ? withMargins(clip) : clip);
+    std::vector<std::uint8_t> bytes = encode(encoder.get(), isLoop ? withMargins(clip) : withLead(clip));
     if (isLoop) {
         skipMargins(encoder.get(), bytes);
     }

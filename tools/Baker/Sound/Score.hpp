@@ -83,11 +83,13 @@ struct Layer {
 struct Score {
     std::string fileName;
     std::string origin;
-    double tempo = 120;             ///< beats a minute
-    double loudness = -20;          ///< integrated, in LUFS; set by the kind of sound
-    double room = 0.25;             ///< from 0 (dry) to 1 (a cave)
-    std::optional<double> length;   ///< seconds by which the sound has died away
-    std::optional<double> loop;     ///< seconds after which the sound begins again
+    double tempo = 120;            ///< beats a minute
+    double loudness = -20;         ///< integrated, in LUFS; set by the kind of sound
+    bool mayBoom = true;           ///< whether most of its energy may lie in the bass; set by the kind
+    double room = 0.25;            ///< from 0 (dry) to 1 (a cave)
+    std::optional<double> length;  ///< seconds by which the sound has died away
+    std::optional<double> loop;    ///< seconds after which the sound begins again
+    double secondsPerBar = 2;
     std::optional<double> longest;  ///< seconds by which the animation that it plays with has ended
     std::vector<Layer> layers;
 

@@ -29,21 +29,23 @@ constexpr std::array EFFECTS{
     EffectName{"coin", Effect::Kind::Coin},   EffectName{"voice", Effect::Kind::Voice}};
 
 /// Each kind of sound has its own integrated loudness, so that all sounds of a kind are equally loud wherever
-/// they are heard. media/README.md explains the choice.
+/// they are heard. media/README.md explains the choice. The sounds heard at every spin and under everything
+/// must not boom; a win or a fanfare may.
 struct Kind {
     std::string_view name;
     double loudness;  // LUFS
+    bool mayBoom = false;
 };
-constexpr std::array KINDS{Kind{"click", -31},  Kind{"mechanism", -27}, Kind{"bed", -29},
-                           Kind{"music", -23},  Kind{"tone", -22},      Kind{"win", -20},
-                           Kind{"fanfare", -17}};
+constexpr std::array KINDS{Kind{"click", -31},        Kind{"mechanism", -27}, Kind{"bed", -29},
+                           Kind{"music", -23},        Kind{"tone", -22},      Kind{"win", -20, true},
+                           Kind{"fanfare", -20, true}};
 
-double loudnessOfKind(const std::string& name) {
+const Kind& kindNamed(const std::string& name) {
     const auto* const kind = std::ranges::find(KINDS, name, &Kind::name);
     if (kind == KINDS.end()) {
         throw ScoreError(fmt::format("there is no kind of sound '{}'", name));
     }
-    return kind->loudness;
+    return *kind;
 }
 
 /// A line of the form "keyword words : notes".
@@ -125,7 +127,8 @@ struct Style {
     void read(ScoreOptions& options) {
         options.take("tempo", score.tempo, 20, 400);
         if (const auto kind = options.takeText("kind")) {
-            score.loudness = loudnessOfKind(*kind);
+            score.loudness = kindNamed(*kind).loudness;
+            score.mayBoom = kindNamed(*kind).mayBoom;
         }
         options.take("room", score.room, 0, 1);
         options.take("meter", beatsPerBar, 1, 16);
@@ -184,6 +187,7 @@ private:
         sound_ = defaults_;
         sound_.read(options);
         const double secondsPerBar = sound_.beatsPerBar * sound_.score.secondsPerBeat();
+        sound_.score.secondsPerBar = secondsPerBar;
         if (const auto bars = options.takeNumber("loop", 1, LONGEST_SOUND / secondsPerBar)) {
             sound_.score.loop = *bars * secondsPerBar;
         } else {

@@ -88,15 +88,47 @@ void endSoftly(Clip& clip, std::optional<double> length) {
 /// A sound that plays with an animation must have ended when the animation does, or it is cut off.
 void checkFitsAnimation(const Clip& clip, const Score& score) {
     constexpr double TOLERANCE = 0.001;  // seconds
-    if (score.longest && secondsIn(clip.frames()) > *score.longest + TOLERANCE) {
+    // As it is heard: after the silence with which the file begins.
+    const double heard = secondsIn(clip.frames() + MP3_LEAD);
+    if (score.longest && heard > *score.longest + TOLERANCE) {
         throw ScoreError(
             fmt::format("{}: {} lasts {:.2f} s, but the animation that it plays with ends after {:.2f} s",
-                        score.origin, score.fileName, secondsIn(clip.frames()), *score.longest));
+                        score.origin, score.fileName, heard, *score.longest));
     }
 }
 
 Playback playbackOf(const Score& score) {
     return score.loop ? Playback::Looped : Playback::Once;
+}
+
+/// What a finished sound must be, or it is not one that a player should hear.
+void checkAims(const Clip& clip, const Score& score) {
+    constexpr double FIRST_SAMPLE = -60;  // dBFS; a sound that begins louder begins on a step
+    constexpr double MOST_BELOW_250_HERTZ = 0.5;
+    constexpr double PITCHED = 0.3;    // of the energy in one partial: the sound is heard as a note
+    constexpr double OFF_TUNE = 10;    // cents
+    constexpr double JOIN_LEEWAY = 1;  // dB; a ratchet's clicks fall by chance on or off a bar line
+    const Measurement heard = measure(clip, playbackOf(score), score.secondsPerBar);
+    const auto fail = [&](const std::string& why) {
+        throw ScoreError(fmt::format("{}: {} {}", score.origin, score.fileName, why));
+    };
+    if (!score.loop && heard.firstSample > FIRST_SAMPLE) {
+        fail(fmt::format("begins at {:.0f} dBFS, on a step", heard.firstSample));
+    }
+    if (!score.mayBoom && heard.lowShare > MOST_BELOW_250_HERTZ) {
+        fail(fmt::format("has {:.0f} % of its energy below 250 Hz, a boom", heard.lowShare * 100));
+    }
+    if (heard.partial && heard.partial->share >= PITCHED &&
+        std::abs(centsOffTune(heard.partial->hertz)) > OFF_TUNE) {
+        fail(fmt::format("rings at {:.1f} Hz, {:+.0f} cents off tune", heard.partial->hertz,
+                         centsOffTune(heard.partial->hertz)));
+    }
+    if (const auto& joins = heard.joins;
+        joins && (joins->join > std::max(joins->highest, 0.0) + JOIN_LEEWAY ||
+                  joins->join < std::min(joins->lowest, 0.0) - JOIN_LEEWAY)) {
+        fail(fmt::format("steps {:+.1f} dB where it begins again, but {:+.1f} to {:+.1f} dB at its bar lines",
+                         joins->join, joins->lowest, joins->highest));
+    }
 }
 
 }  // namespace
@@ -117,7 +149,9 @@ Clip Studio::perform(const Score& score) const {
 }
 
 std::string Studio::record(const Score& score) const {
-    return encodeMp3(perform(score), playbackOf(score));
+    const Clip clip = perform(score);
+    checkAims(clip, score);
+    return encodeMp3(clip, playbackOf(score));
 }
 
 }  // namespace quenzy::baker

@@ -14,7 +14,8 @@ class Studio {
 public:
     /// The layers played, mixed, put into their room and brought to the score's loudness.
     Clip perform(const Score& score) const;
-    /// The performance as an MP3 file.
+    /// The performance as an MP3 file. Fails on a sound that begins on a step, booms where its kind must not,
+    /// rings a note off tune or steps where it loops.
     std::string record(const Score& score) const;
 
 private:
