@@ -10,7 +10,9 @@ namespace quenzy {
 namespace {
 
 constexpr Vec2 CENTRE{400, 565};
-constexpr TextStyle COUNTDOWN_STYLE{.font = Font::HelveticaBold, .size = 20, .embossed = true};
+/// In the lettering of the lobby's other buttons: light capitals with a dark edge.
+constexpr TextStyle COUNTDOWN_STYLE{
+    .font = Font::ChicaMono, .size = 20, .embossed = true, .outline = TextOutline{{20, 10, 36, 215}, 1.5F}};
 constexpr Millis TICK_TIME = 1000ms;
 constexpr Millis PULSE_TIME = 300ms;
 constexpr float PULSE_SCALE = 1.1F;
@@ -43,19 +45,18 @@ void CollectButton::startCountdown() {
 }
 
 void CollectButton::tick() {
-    const std::int64_t now = Device::getInstance().wallSeconds();
-    if (timestamp_ < now) {
-        showDue();
-    } else {
-        countdownText_->setText(clockText(std::chrono::seconds(timestamp_ - now)));
+    if (showTimeLeft()) {
+        scope_.cancelAll();
+        scope_.tween(face_, {.scale = 1}, PULSE_TIME).tween(face_, {.scale = PULSE_SCALE}, PULSE_TIME).loop();
     }
 }
 
-void CollectButton::showDue() {
-    countdownText_->setText("COLLECT");
-    green_->setVisible(true);
-    scope_.cancelAll();
-    scope_.tween(face_, {.scale = 1}, PULSE_TIME).tween(face_, {.scale = PULSE_SCALE}, PULSE_TIME).loop();
+bool CollectButton::showTimeLeft() {
+    const std::int64_t now = Device::getInstance().wallSeconds();
+    const bool isDue = timestamp_ < now;
+    countdownText_->setText(isDue ? "COLLECT" : clockText(std::chrono::seconds(timestamp_ - now)));
+    green_->setVisible(isDue);
+    return isDue;
 }
 
 void CollectButton::stopPulsing() {

@@ -20,7 +20,8 @@ public:
 
 private:
     void tick();
-    void showDue();
+    /// Answers whether the collect is due.
+    bool showTimeLeft();
     void stopPulsing();
 
     std::shared_ptr<Group> face_;
