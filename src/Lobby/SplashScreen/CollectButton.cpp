@@ -32,9 +32,11 @@ CollectButton::CollectButton(Group& parent, const GameCoreFiles& gameCoreRes) {
     face_->setPosition(CENTRE);
     green_ = face_->make<Image>(gameCoreRes.splashScreen.buttonCollectGreen);
     green_->setPosition({});
-    green_->setVisible(false);
     countdownText_ = face_->make<Text>("", COUNTDOWN_STYLE);
     countdownText_->setPosition({});
+    // The countdown itself starts only once the lobby has come to rest; until then the button already has
+    // the colour that its first tick gives it, so that it does not turn from red to green just after.
+    green_->setVisible(MeterStore::getInstance().getCollectTimestamp() < Device::getInstance().wallSeconds());
 }
 
 void CollectButton::startCountdown() {
