@@ -8,7 +8,7 @@ namespace quenzy::baker {
 namespace {
 
 constexpr Size ABOUT_BUTTON{250, 62};
-constexpr Size ABOUT_PANEL{560, 308};
+constexpr Size ABOUT_PANEL{560, 300};
 
 Image smallLogo() {
     Image image(200, 80);

@@ -17,7 +17,7 @@ constexpr float HELP_Y = 360;
 constexpr float CONTACT_Y = 440;
 constexpr float BOTTOM_ROW_Y = 520;
 /// The plate that the lines stand on, clear of the exit button and the maker's logo.
-constexpr Vec2 PANEL_CORNER{25, 34};
+constexpr Vec2 PANEL_CORNER{25, 42};
 constexpr TextOutline EDGE{{10, 4, 24, 220}, 1.5F};
 constexpr Color TITLE_INK{255, 217, 90};
 constexpr Color LINE_INK{236, 226, 255};
