@@ -70,7 +70,7 @@ private:
 };
 
 /// The amount as a sentence tells it to a player, its digits grouped in threes: "5,200".
-inline std::string inWords(Credits credits) {
+inline std::string groupedDigits(Credits credits) {
     const std::int64_t count = credits.count();
     // Negated as unsigned, so that the smallest amount keeps its digits.
     std::uint64_t rest =

@@ -65,7 +65,7 @@ TEST(Credits, IsToldToAPlayerInGroupsOfThree) {
         {INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const auto& [count, words] : cases) {
-        EXPECT_EQ(inWords(Credits{count}), words) << count;
+        EXPECT_EQ(groupedDigits(Credits{count}), words) << count;
     }
 }
 

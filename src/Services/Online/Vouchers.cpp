@@ -35,11 +35,11 @@ std::string describe(const VoucherRedeemed& voucher, const Vouchers::Booking& bo
     std::string text;
     if (booking.credits > Credits::zero()) {
         text += fmt::format("You have been awarded {} credits, you now have {} credits.",
-                            inWords(booking.credits), inWords(booking.balance));
+                            groupedDigits(booking.credits), groupedDigits(booking.balance));
     }
     if (booking.isBonusRaised) {
         text += fmt::format(" Your 4h collect has been increased to {} credits.",
-                            inWords(voucher.voucherCollectBonus));
+                            groupedDigits(voucher.voucherCollectBonus));
     }
     return !text.empty() ? text
                          : "You already have the same or higher 4h-collect bonus as awarded by this voucher. "
