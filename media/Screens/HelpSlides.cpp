@@ -59,31 +59,39 @@ void hand(Image& image, std::string_view motif, Point fingertip, Point anchor, d
                {.rotation = rotation, .anchor = anchor});
 }
 
-/// A lobby tile of one of the titles: its motif on the left, its name in the room to the right of it.
-Image tile(std::string_view name, const Paint& face, std::string_view motif) {
+/// A lobby tile of one of the titles, in that tile's colours and lettering: its motif on the left, its name
+/// in the room to the right of it.
+Image tile(std::string_view name, const Paint& face, const Image& motif, const Lettering& lettering) {
     constexpr Size TILE{250, 84};
-    constexpr double MOTIF = 56;
+    constexpr double MOTIF = 60;
     constexpr double MOTIF_X = 42;
     constexpr double NAME_LEFT = MOTIF_X + MOTIF / 2 + 8;
     constexpr double NAME_RIGHT = TILE.width - 14;
     Image image = plate(TILE, {.face = face, .rimWidth = 3, .radius = 10, .gloss = 0.3});
-    image.draw(emoji(motif, MOTIF).shadowed(), {MOTIF_X, TILE.height / 2});
+    image.draw(motif.fitted({MOTIF, MOTIF}).shadowed(), {MOTIF_X, TILE.height / 2});
     write(image, name, {(NAME_LEFT + NAME_RIGHT) / 2, TILE.height / 2},
-          headline(Typeface::Titan, 30, brand::INK).within(NAME_RIGHT - NAME_LEFT));
+          lettering.within(NAME_RIGHT - NAME_LEFT));
     return image;
 }
 
+/// The top of the lobby's own list, in its order.
 Image thumbnails() {
     Image image = screen({150, 120});
-    const std::array tiles{tile("CHEZZARO", RUBY, "cherries"), tile("VELMORRA", AMETHYST, "jack-o-lantern"),
-                           tile("SABLINOR", SEA, "tropical-fish"), tile("QUIMBLY", ICE, "penguin")};
+    const Image pharaoh = icon("pharoah", 60, GOLD).outlined(2, 0x0A1450);
+    const Image inventor = icon("vitruvian-man", 60, GOLD).outlined(2, 0x3A2008);
+    const std::array tiles{
+        tile("TARNEKH", LAPIS, pharaoh, headline(Typeface::Caesar, 32, 0x0A1450)),
+        tile("OSTREVIN", SEPIA, inventor, headline(Typeface::Cinzel, 30, 0x3A2008)),
+        tile("CHEZZARO", RUBY, emoji("cherries", 60), headline(Typeface::Titan, 30, brand::INK)),
+        tile("VELMORRA", AMETHYST, emoji("ghost", 60), headline(Typeface::Creepster, 32, VIOLET, GREEN))};
     for (int row = 0; row < 4; ++row) {
         image.draw(tiles.at(row).shadowed(), {400, 20 + 98 * row}, {.anchor = {0.5, 0}});
     }
     image.fill(Box{270, 380, 260, 35}, Paint::vertical({{0, CLEAR}, {1, BLACK.faded(0.7)}}));
     motionArrow(image, {140, 330}, {140, 90}, true);
-    touchMark(image, {420, 238});
-    hand(image, "backhand-index-pointing-up", {420, 238}, {0.38, 0.04});
+    // On the tile's motif, so that every name stays legible.
+    touchMark(image, {318, 244});
+    hand(image, "backhand-index-pointing-up", {318, 244}, {0.38, 0.04});
     return image;
 }
 
@@ -191,14 +199,14 @@ Image autoplay() {
 Image zoom() {
     Image image = screen({300, 100});
     image.draw(paytablePage({420, 360}, 72).shadowed(), {300, 205});
-    // Two fingertips that move apart.
-    constexpr Point LOWER{250, 250};
-    constexpr Point UPPER{350, 160};
-    motionArrow(image, LOWER + Point{-20, 20}, {130, 360});
-    motionArrow(image, UPPER + Point{20, -20}, {470, 50});
+    // Two fingertips that move apart, on the page's corners so that its prizes stay in sight.
+    constexpr Point LOWER{134, 350};
+    constexpr Point UPPER{466, 92};
+    motionArrow(image, LOWER + Point{-18, 18}, {30, 404});
+    motionArrow(image, UPPER + Point{18, -18}, {570, 16});
     touchMark(image, LOWER);
     touchMark(image, UPPER);
-    image.draw(emoji("magnifying-glass-tilted-right", 90).shadowed(), {500, 330});
+    image.draw(emoji("magnifying-glass-tilted-right", 80).shadowed(), {540, 350});
     return image;
 }
 

@@ -1,5 +1,6 @@
 // What lies over the lobby: options, help, About, the voucher form and the casino finder.
 
+#include "Baker/Title/Treasure.hpp"
 #include "Screens/Brand.hpp"
 #include "Screens/Screens.hpp"
 
@@ -7,6 +8,7 @@ namespace quenzy::baker {
 namespace {
 
 constexpr Size ABOUT_BUTTON{250, 62};
+constexpr Size ABOUT_PANEL{560, 300};
 
 Image smallLogo() {
     Image image(200, 80);
@@ -14,10 +16,21 @@ Image smallLogo() {
     return image.draw(brand::pyramid({52, 46}, 5), {158, 36});
 }
 
-Image largeLogo() {
-    Image image(300, 260);
-    glow(image, image.box(), {0x8236E0, 0.7});
-    return image.draw(brand::appLogo().fitted(image.size()), image.centre());
+/// The plate that About's lines stand on; they are written from x 25 of it on, and the right end holds a
+/// crown on a heap of the lobby's riches rather than the logo again, which the lobby shows just beneath.
+Image aboutPanel() {
+    Image image = plate(ABOUT_PANEL, {.face = AMETHYST, .rimWidth = 3.5, .radius = 22, .sunken = 0.6});
+    glow(image, Box{0, 0, ABOUT_PANEL.width, ABOUT_PANEL.height}, {0x8236E0, 0.35}, Blend::Atop);
+    const Point treasure{ABOUT_PANEL.width - 120, ABOUT_PANEL.height - 96};
+    glow(image, treasure, 120, {0xFF9A30, 0.45}, Blend::Screen);
+    image.draw(treasure::heap({210, 70}, 28, 11), treasure + Point{0, 66}, {.anchor = {0.5, 1}});
+    image.draw(emoji("crown", 118).shadowed(), treasure + Point{0, -30}, {.rotation = -6});
+    image.draw(treasure::gem(26, 0x20D060).shadowed(), treasure + Point{-92, 8}, {.rotation = 18});
+    image.draw(treasure::gem(22, 0x3A7BFF).shadowed(), treasure + Point{88, -4}, {.rotation = -14});
+    for (const Point at : {Point{-70, -70}, {76, -58}, {40, 20}}) {
+        sparkle(image, treasure + at, 10);
+    }
+    return image;
 }
 
 Image slideSwitch(bool isOn) {
@@ -71,7 +84,7 @@ void describeOverlays(Bakery& bakery, const GameCoreFiles& files) {
          {files.options.orvaltlogo, files.helpScreen.orvaltlogo, files.infoScreen.orvaltlogo}) {
         bakery.picture(resource(file), smallLogo);
     }
-    bakery.picture(resource(files.infoScreen.logoCrate), largeLogo);
+    bakery.picture(resource(files.infoScreen.logoCrate), aboutPanel);
     bakery.picture(resource(files.options.buttonGreen), [] { return toggle(true); });
     bakery.picture(resource(files.options.buttonRed), [] { return toggle(false); });
     bakery.picture(resource(files.helpScreen.buttonLeft), [] { return arrow(-1); });

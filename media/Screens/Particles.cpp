@@ -19,13 +19,13 @@ Image streak(Color color) {
     return image.fill(Path::circle({8, 9}, 2.5), WHITE);
 }
 
-/// A chrysanthemum burst in one picture: stars on rays that widen towards them, and a ring of smaller stars
-/// between, so that the three of a burst read as one bloom. The burst shows it at under half its size, so
-/// the strokes are broad enough to stay whole there, where they pass over the gold of the logo as well.
+/// A chrysanthemum burst in one picture: stars on thin rays, and a ring of smaller stars between, so that
+/// the three of a burst read as one bloom. The effect adds its light to what lies beneath, so the light is
+/// kept in the stars themselves: small hard heads with a faint halo and no haze in the middle. Over the gold
+/// of the logo, a wide soft glow would add up to a white cloud; small heads stay coloured points there.
 Image bloom() {
     Image image(PUFF);
     const Point middle = image.centre();
-    glow(image, middle, 34, WHITE.faded(0.6));
     Chance chance(5);
     constexpr int RAYS = 18;
     std::vector<Point> heads;
@@ -33,43 +33,48 @@ Image bloom() {
         const double angle = ray * 360.0 / RAYS + chance.between(-4, 4);
         const Point head = middle + polar(chance.between(44, 51), angle);
         heads.push_back(head);
-        image.fill(Path::polygon({middle + polar(10, angle - 3), middle + polar(10, angle + 3),
-                                  head + polar(3.2, angle + 90), head + polar(3.2, angle - 90)}),
-                   WHITE.faded(0.55));
+        image.fill(Path::polygon({middle + polar(14, angle - 2), middle + polar(14, angle + 2),
+                                  head + polar(1.8, angle + 90), head + polar(1.8, angle - 90)}),
+                   WHITE.faded(0.35));
     }
-    image = image.blurred(0.8);
+    image = image.blurred(0.6);
     for (std::size_t ray = 0; ray < heads.size(); ++ray) {
-        glow(image, heads[ray], 11, WHITE.faded(0.9));
-        image.fill(Path::circle(heads[ray], 4.4), WHITE);
+        glow(image, heads[ray], 7, WHITE.faded(0.45));
+        image.fill(Path::circle(heads[ray], 4), WHITE);
         const double between = (static_cast<double>(ray) + 0.5) * 360.0 / RAYS;
         const Point star = middle + polar(29, between);
-        glow(image, star, 7, WHITE.faded(0.8));
-        image.fill(Path::circle(star, 2.6), WHITE);
+        glow(image, star, 5, WHITE.faded(0.4));
+        image.fill(Path::circle(star, 2.4), WHITE.faded(0.9));
     }
     return image;
 }
 
-/// A star that flies out of the burst head first, with the trail that it burns behind it.
+/// A star that flies out of the burst head first, with the thin trail that it burns behind it.
 Image comet() {
     Image image(64, 64);
-    image.fill(Path::svg("M25 14Q32 1 39 14L32 63Z"), Paint::vertical({{0, WHITE}, {1, WHITE.faded(0)}}));
-    image = image.blurred(1.2);
-    glow(image, {32, 12}, 16, WHITE);
-    return image.fill(Path::circle({32, 12}, 6.5), WHITE);
+    image.fill(Path::svg("M28 14Q32 5 36 14L32 63Z"),
+               Paint::vertical({{0, WHITE.faded(0.8)}, {1, WHITE.faded(0)}}));
+    image = image.blurred(1);
+    glow(image, {32, 12}, 9, WHITE.faded(0.6));
+    return image.fill(Path::circle({32, 12}, 5), WHITE);
 }
 
 /// A handful of coins that tumble together, each ringed dark so that it stands out against the gold of the
-/// lobby's own heap, with a glint that catches the light as they turn.
+/// lobby's own heap, with glints that catch the light as they turn. A collect throws a couple of dozen of
+/// these, so each holds enough coins for the shower to read as a heap of them.
 Image coinHandful() {
     Image image(80, 80);
     const auto place = [&](double diameter, Point at, double tilt) {
         image.draw(treasure::turned(treasure::coin(diameter), tilt).outlined(1.6, 0x4A2600).shadowed(), at);
     };
-    place(34, {20, 22}, 40);
-    place(28, {62, 20}, -30);
-    place(50, {40, 50}, 24);
-    sparkle(image, {56, 36}, 11, WHITE);
-    sparkle(image, {14, 40}, 7, 0xFFF2B8);
+    place(26, {16, 16}, 40);
+    place(24, {62, 14}, -30);
+    place(28, {16, 58}, -55);
+    place(26, {64, 62}, 65);
+    place(40, {40, 40}, 24);
+    sparkle(image, {54, 30}, 11, WHITE);
+    sparkle(image, {12, 40}, 7, 0xFFF2B8);
+    sparkle(image, {66, 52}, 6, 0xFFF2B8);
     return image;
 }
 

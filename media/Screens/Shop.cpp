@@ -65,11 +65,15 @@ void dressRow(Image& image, int row) {
     image.draw(plate({112, 41}, tag), {678, box.centre().y});
 }
 
+/// Whole between the table and the bottom edge, behind the spinning coin; the shop centres it there.
+constexpr double FAINT_COIN = 146;
+constexpr Point FAINT_COIN_CENTRE{155, 521};
+
 /// Lies over the whole shop; the table and the faint coin at the lower left show through it.
 Image shopFrame() {
     Image image = brand::hall(STAGE, {400, 60});
-    image.fill(Path::circle({155, 560}, 230), Paint::radial({{0.5, BLACK.faded(0.8)}, {1, CLEAR}}),
-               Blend::Erase);
+    image.fill(Path::circle(FAINT_COIN_CENTRE, FAINT_COIN / 2 + 14),
+               Paint::radial({{0.6, BLACK.faded(0.8)}, {1, CLEAR}}), Blend::Erase);
     glow(image, {690, 600}, 220, {0xFF9A30, 0.6}, Blend::Screen);
     image.erase(Path::rounded(TABLE, TABLE_RADIUS));
     for (int row = 0; row < PRODUCTS; ++row) {
@@ -165,9 +169,7 @@ Image stamp() {
 void describeShop(Bakery& bakery, const GameCoreFiles& files) {
     bakery.picture(resource(files.purchase.frameBuySpins), shopFrame);
     bakery.picture(resource(files.purchase.mask), tableMask);
-    bakery.picture(resource(files.purchase.coin), [] {
-        return treasure::coin(230).cropped({-40, 0, 310, 160});
-    });
+    bakery.picture(resource(files.purchase.coin), [] { return treasure::coin(FAINT_COIN); });
     bakery.picture(resource(files.purchase.coinSprite.image),
                    [cells = files.purchase.coinSprite] { return spinningCoin(cells); });
     bakery.picture(resource(files.mysteryReveal.backdrop), revealBackdrop);

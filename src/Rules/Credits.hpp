@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -67,6 +68,23 @@ public:
 private:
     std::int64_t count_ = 0;
 };
+
+/// The amount as a sentence tells it to a player, its digits grouped in threes: "5,200".
+inline std::string groupedDigits(Credits credits) {
+    const std::int64_t count = credits.count();
+    // Negated as unsigned, so that the smallest amount keeps its digits.
+    std::uint64_t rest =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    std::string digits;
+    for (int written = 0; written == 0 || rest > 0; ++written) {
+        if (written > 0 && written % 3 == 0) {
+            digits.insert(digits.begin(), ',');
+        }
+        digits.insert(digits.begin(), static_cast<char>('0' + rest % 10));
+        rest /= 10;
+    }
+    return count < 0 ? "-" + digits : digits;
+}
 
 inline std::ostream& operator<<(std::ostream& out, Credits credits) {
     return out << credits.count();

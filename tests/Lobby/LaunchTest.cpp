@@ -79,7 +79,10 @@ TEST_F(LaunchTest, DownloadsATitleAndComesBackWithWhatHasChanged) {
     EXPECT_FALSE(hasTitle());
     EXPECT_TRUE(platform.audio().isPlaying("Audio_background"));
     EXPECT_FALSE(platform.showsText("COLLECT")) << "the countdown waits for the lobby to come to rest";
-    platform.advance(550ms);
+    EXPECT_TRUE(platform.happensWithin(500ms, [&] {
+        return platform.showsPicture(files.splashScreen.buttonCollectGreen) && !platform.showsText("COLLECT");
+    })) << "the due collect slides in green, and does not turn from red to green at rest";
+    platform.advanceUntil([&] { return platform.showsText("COLLECT"); });
     EXPECT_THAT(platform.texts(), IsSupersetOf({"COLLECT", "10500"}));
     EXPECT_TRUE(platform.showsPicture("Chezzaro_Splash_DL.png"));
     EXPECT_TRUE(lobbyAnswers());

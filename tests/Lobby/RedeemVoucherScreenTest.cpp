@@ -66,8 +66,8 @@ TEST_F(RedeemVoucherScreenTest, ATypedCodeIsSentAsItStandsAndItsCreditsAreBooked
               "&device_id=0123456789abcdef0123456789abcdef&voucher_code=Gr%c3%bc%c3%9f%20%26%20co");
 
     EXPECT_EQ(result()->text(),
-              "You have been awarded 250 credits, you now have 10250 credits. Your 4h collect "
-              "has been increased to 4000 credits.");
+              "You have been awarded 250 credits, you now have 10,250 credits. Your 4h collect "
+              "has been increased to 4,000 credits.");
     EXPECT_EQ(result()->style().color, GREEN);
     ASSERT_THAT(redeemed, SizeIs(1));
     EXPECT_EQ(redeemed.front().voucherCode, "Gr\u00FC\u00DF & co");

@@ -1,5 +1,7 @@
 #include <concepts>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -51,6 +53,20 @@ TEST(Credits, IsWrittenAsItsNumber) {
     EXPECT_EQ(fmt::format("{}", Credits{9'007'199'254'740'991}), "9007199254740991");
     EXPECT_EQ(fmt::format("{}", Credits{-40}), "-40");
     EXPECT_EQ(fmt::format("[{:>6}]", Credits{250}), "[   250]");
+}
+
+TEST(Credits, IsToldToAPlayerInGroupsOfThree) {
+    const std::pair<std::int64_t, std::string_view> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {5200, "5,200"},
+        {-1234567, "-1,234,567"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [count, words] : cases) {
+        EXPECT_EQ(groupedDigits(Credits{count}), words) << count;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Lobby/HelpScreen/SlideShow.hpp"
 
+#include "Platform/Ui/DialogLook.hpp"
+
 namespace quenzy {
 namespace {
 
@@ -18,12 +20,20 @@ constexpr Vec2 CAPTION_TOP_CENTRE{400, 540};
 constexpr Vec2 LEFT_ARROW_CORNER{2, 200};
 constexpr Vec2 RIGHT_ARROW_CORNER{718, 200};
 constexpr Millis FADE_TIME = 100ms;
+/// The plate under the caption, which hides the About overlay's buttons beneath it.
+constexpr Rect CAPTION_PLATE{20, 528, 760, 50};
+
+std::shared_ptr<Group> makeFrame(Group& parent) {
+    auto frame = parent.make<Group>();
+    addPanel(parent, CAPTION_PLATE);
+    return frame;
+}
 
 }  // namespace
 
 SlideShow::SlideShow(Overlay& overlay, const GameCoreFiles& gameCoreRes)
     : gameCoreRes_(gameCoreRes),
-      frame_(overlay.group().make<Group>()),
+      frame_(makeFrame(overlay.group())),
       caption_(overlay.group().make<Text>("", CAPTION_STYLE)),
       left_(
           overlay.addButton(gameCoreRes.helpScreen.buttonLeft, LEFT_ARROW_CORNER, [this] { moveImage(-1); })),

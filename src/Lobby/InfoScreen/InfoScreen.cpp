@@ -16,14 +16,20 @@ constexpr float RIGHT_MARGIN = 25;
 constexpr float HELP_Y = 360;
 constexpr float CONTACT_Y = 440;
 constexpr float BOTTOM_ROW_Y = 520;
-constexpr Vec2 EMBLEM_CENTRE{610, 270};
+/// The plate that the lines stand on, clear of the exit button and the maker's logo.
+constexpr Vec2 PANEL_CORNER{25, 42};
+constexpr TextOutline EDGE{{10, 4, 24, 220}, 1.5F};
+constexpr Color TITLE_INK{255, 217, 90};
+constexpr Color LINE_INK{236, 226, 255};
 
 void addTexts(Group& group) {
-    const auto write = [&](float y, std::string line, float size = 20) {
-        group.make<Text>(std::move(line), TextStyle{Font::System, size}, Vec2{LEFT_MARGIN, y});
+    const auto write = [&](float y, std::string line, float size = 20, Color ink = LINE_INK) {
+        group.make<Text>(std::move(line),
+                         TextStyle{.font = Font::System, .size = size, .color = ink, .outline = EDGE},
+                         Vec2{LEFT_MARGIN, y});
     };
     const Maker& maker = Globals::settings().maker;
-    write(50, "Orvalt Quenzy", 30);
+    write(50, "Orvalt Quenzy", 30, TITLE_INK);
     write(90, fmt::format("Version {}", GLOBAL_APP_VERSION));
     write(150, maker.company);
     write(180, maker.webSite);
@@ -50,7 +56,7 @@ void openLicence() {
 void InfoScreen::showInfoScreen(const GameCoreFiles& gameCoreRes) {
     overlay_.emplace(gameCoreRes, Overlay::Setup{.logo = gameCoreRes.infoScreen.orvaltlogo,
                                                  .onClosed = [this] { destroy(); }});
-    overlay_->group().make<Image>(gameCoreRes.infoScreen.logoCrate)->setPosition(EMBLEM_CENTRE);
+    overlay_->group().make<Image>(gameCoreRes.infoScreen.logoCrate, PANEL_CORNER);
     addTexts(overlay_->group());
     addButtons(gameCoreRes);
 }

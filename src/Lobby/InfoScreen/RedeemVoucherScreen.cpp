@@ -9,19 +9,23 @@ namespace quenzy {
 namespace {
 
 constexpr float MASK_ALPHA = 0.9F;
-/// The plate that the form stands on, clear of the exit button, and above the Redeem button.
-constexpr Rect PANEL{30, 92, 740, 400};
+/// The plate that the form stands on, clear of the exit button, with the Redeem button in its lower right.
+constexpr Rect PANEL{30, 92, 740, 488};
 constexpr float LEFT_MARGIN = 60;
-constexpr float RIGHT_MARGIN = 25;
 constexpr float TITLE_Y = 112;
 constexpr float CODE_Y = 172;
 constexpr float FIELD_HEIGHT = 40;
 constexpr float EXPLANATION_Y = 240;
-constexpr float RESULT_GAP = 24;
-constexpr float BOTTOM_MARGIN = 20;
-constexpr float PANEL_PADDING = 16;
+constexpr float RESULT_GAP = 20;
+constexpr float PANEL_PADDING = 18;
+/// The answer stands in a sunken well, inset this far.
+constexpr float WELL_PADDING = 12;
+constexpr Gradient WELL{{16, 8, 40}, {40, 20, 84}};
+constexpr float WELL_RADIUS = 14;
 constexpr float TEXT_SIZE = 20;
+constexpr float RESULT_SIZE = 24;
 constexpr float SMALLEST_RESULT_SIZE = 12;
+constexpr TextOutline RESULT_EDGE{{10, 4, 24, 230}, 1.5F};
 constexpr Color SUCCESS{0, 255, 0};
 constexpr Color FAILURE{255, 0, 0};
 constexpr Color GOLD_INK{255, 217, 90};
@@ -80,11 +84,14 @@ void RedeemVoucherScreen::build(const GameCoreFiles& gameCoreRes) {
         Vec2{LEFT_MARGIN, EXPLANATION_Y});
 
     const auto redeem = group.make<Image>(gameCoreRes.infoScreen.buttonRedeemVoucher);
-    redeem->place(Anchor::BOTTOM_RIGHT, {Stage::WIDTH - RIGHT_MARGIN, Stage::HEIGHT - BOTTOM_MARGIN});
+    redeem->place(Anchor::BOTTOM_RIGHT, {PANEL.right() - PANEL_PADDING, PANEL.bottom() - PANEL_PADDING});
     overlay.addButton(*redeem, Button{.onClick = [this] { startRedeemVoucher(); }, .clicksOnCancel = true});
 
     const float resultTop = explanation->bounds().bottom() + RESULT_GAP;
-    form_->resultArea = {LEFT_MARGIN, resultTop, textWidth, PANEL.bottom() - PANEL_PADDING - resultTop};
+    const Rect well{LEFT_MARGIN - WELL_PADDING, resultTop - WELL_PADDING, textWidth + 2 * WELL_PADDING,
+                    redeem->bounds().y - RESULT_GAP - resultTop + 2 * WELL_PADDING};
+    addSlab(group, well, WELL, WELL_RADIUS);
+    form_->resultArea = {LEFT_MARGIN, resultTop, textWidth, well.height - 2 * WELL_PADDING};
     form_->textResult =
         group.make<Text>("", TextStyle{.font = Font::System, .size = TEXT_SIZE, .wrapWidth = textWidth},
                          form_->resultArea.topLeft());
@@ -119,12 +126,16 @@ void RedeemVoucherScreen::showResult(const std::string& text, Color color) {
     const Rect& area = form_->resultArea;
     Group& group = form_->overlay.group();
     form_->textResult->removeSelf();
-    float size = TEXT_SIZE;
+    float size = RESULT_SIZE;
     std::shared_ptr<Text> result;
     do {
-        result = std::make_shared<Text>(
-            text, TextStyle{.font = Font::System, .size = size, .color = color, .wrapWidth = area.width},
-            area.topLeft());
+        result = std::make_shared<Text>(text,
+                                        TextStyle{.font = Font::SystemBold,
+                                                  .size = size,
+                                                  .color = color,
+                                                  .wrapWidth = area.width,
+                                                  .outline = RESULT_EDGE},
+                                        area.topLeft());
         size -= 1;
     } while (result->height() > area.height && size >= SMALLEST_RESULT_SIZE);
     if (result->height() > area.height) {

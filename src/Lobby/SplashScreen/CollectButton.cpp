@@ -10,7 +10,9 @@ namespace quenzy {
 namespace {
 
 constexpr Vec2 CENTRE{400, 565};
-constexpr TextStyle COUNTDOWN_STYLE{.font = Font::HelveticaBold, .size = 20, .embossed = true};
+/// In the lettering of the lobby's other buttons: light capitals with a dark edge.
+constexpr TextStyle COUNTDOWN_STYLE{
+    .font = Font::ChicaMono, .size = 20, .embossed = true, .outline = TextOutline{{20, 10, 36, 215}, 1.5F}};
 constexpr Millis TICK_TIME = 1000ms;
 constexpr Millis PULSE_TIME = 300ms;
 constexpr float PULSE_SCALE = 1.1F;
@@ -30,9 +32,11 @@ CollectButton::CollectButton(Group& parent, const GameCoreFiles& gameCoreRes) {
     face_->setPosition(CENTRE);
     green_ = face_->make<Image>(gameCoreRes.splashScreen.buttonCollectGreen);
     green_->setPosition({});
-    green_->setVisible(false);
     countdownText_ = face_->make<Text>("", COUNTDOWN_STYLE);
     countdownText_->setPosition({});
+    // The countdown itself starts only once the lobby has come to rest; until then the button already has
+    // the colour that its first tick gives it, so that it does not turn from red to green just after.
+    green_->setVisible(MeterStore::getInstance().getCollectTimestamp() < Device::getInstance().wallSeconds());
 }
 
 void CollectButton::startCountdown() {

@@ -34,12 +34,12 @@ bool isAccepted(const Json& reply) {
 std::string describe(const VoucherRedeemed& voucher, const Vouchers::Booking& booking) {
     std::string text;
     if (booking.credits > Credits::zero()) {
-        text += fmt::format("You have been awarded {} credits, you now have {} credits.", booking.credits,
-                            booking.balance);
+        text += fmt::format("You have been awarded {} credits, you now have {} credits.",
+                            groupedDigits(booking.credits), groupedDigits(booking.balance));
     }
     if (booking.isBonusRaised) {
-        text +=
-            fmt::format(" Your 4h collect has been increased to {} credits.", voucher.voucherCollectBonus);
+        text += fmt::format(" Your 4h collect has been increased to {} credits.",
+                            groupedDigits(voucher.voucherCollectBonus));
     }
     return !text.empty() ? text
                          : "You already have the same or higher 4h-collect bonus as awarded by this voucher. "

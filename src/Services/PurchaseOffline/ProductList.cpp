@@ -15,6 +15,8 @@ constexpr Millis FADE_TIME = 250ms;
 constexpr Millis COIN_TURN_TIME = 500ms;
 constexpr Vec2 COIN_CORNER{20, 460};
 constexpr float FAINT_COIN_ALPHA = 0.25F;
+/// Behind the spinning coin, whole between the table and the bottom edge.
+constexpr Vec2 FAINT_COIN_CENTRE{155, 521};
 
 constexpr float ROW_HEIGHT = 53;
 constexpr Rect TABLE_AREA{60, 110, 680, ROW_HEIGHT* PRODUCTS.size()};
@@ -88,7 +90,7 @@ void ProductList::prepareTexts() {
 void ProductList::addBackdrop(const GameCoreFiles& files) {
     scope_.blockInput(*purchaseDG_->make<Rectangle>(Stage::AREA, BLACK));
     const auto coin = purchaseDG_->make<Image>(files.purchase.coin);
-    coin->place(Anchor::BOTTOM_LEFT, {0, Stage::HEIGHT});
+    coin->place(Anchor::CENTRE, FAINT_COIN_CENTRE);
     coin->setAlpha(FAINT_COIN_ALPHA);
 }
 

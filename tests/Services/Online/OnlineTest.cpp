@@ -136,15 +136,14 @@ TEST_F(OnlineTest, AVoucherReplyIsBookedOnlyAsFarAsItMakesSense) {
              {200, R"({"success":false,"credits":5,"reason":"Used."})", 10'000, "Used."},
              {200, R"({"credits":5})", 10'000, "untold"},
              {200, R"({"success":1,"credits":"250"})", 10'250,
-              "You have been awarded 250 credits, you now have 10250 credits."},
+              "You have been awarded 250 credits, you now have 10,250 credits."},
              {200, R"({"success":true,"credits":-5,"collect_bonus":4000})", 10'250,
-              " Your 4h collect has been increased to 4000 credits."},
+              " Your 4h collect has been increased to 4,000 credits."},
              {200, R"({"success":true,"credits":2000000000,"collect_bonus":3000})", 2'000'010'250,
-              "You have been awarded 2000000000 credits, you now have 2000010250 credits."},
+              "You have been awarded 2,000,000,000 credits, you now have 2,000,010,250 credits."},
              {200, R"({"success":true,"credits":1e30,"collect_bonus":"1e30"})", MAX_METER_VALUE,
-              "You have been awarded 9007197254730741 credits, you now have 9007199254740991 credits. Your "
-              "4h "
-              "collect has been increased to 9007199254740991 credits."},
+              "You have been awarded 9,007,197,254,730,741 credits, you now have 9,007,199,254,740,991 "
+              "credits. Your 4h collect has been increased to 9,007,199,254,740,991 credits."},
              {200, R"({"success":true,"credits":1})", MAX_METER_VALUE, NOTHING},
              {200, R"({"success":true,"credits":{},"collect_bonus":"nan"})", MAX_METER_VALUE, NOTHING}}) {
         std::string told = "untold";

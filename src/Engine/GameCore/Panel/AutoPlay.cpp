@@ -16,9 +16,12 @@ constexpr Vec2 PROMPT_CORNER{200, 200};
 constexpr Rect TRACK{220, 250, 380, 150};
 constexpr Rect PROGRESS{220, 250, 50, 150};
 constexpr float FULL_PROGRESS = 7;
-/// A band around the window in the prompt's picture, which keeps to the picture's right so that the badge
-/// leaves the feature banners' totals free. The rest of the bars would show through as it fades.
+/// The window in the prompt's picture, which keeps to the picture's right so that the badge leaves the
+/// feature banners' totals free. The bars are drawn to their own measure and shrunk into it, so that the
+/// window shows the whole of the green bar's growth: empty at its start, full once autoplay is on.
 constexpr Rect WINDOW_BAND{435, 251, 138, 30};
+constexpr Rect GROWTH{PROGRESS.x, TRACK.y, PROGRESS.width* FULL_PROGRESS, TRACK.height};
+constexpr Vec2 WINDOW_SCALE{WINDOW_BAND.width / GROWTH.width, WINDOW_BAND.height / GROWTH.height};
 constexpr Tween BADGE{.x = 590, .y = -70, .scale = 0.35F};
 
 }  // namespace
@@ -26,7 +29,10 @@ constexpr Tween BADGE{.x = 590, .y = -70, .scale = 0.35F};
 AutoPlay::AutoPlay(const std::string& promptPicture, std::function<void()> onStart)
     : group_(std::make_shared<Group>()), onStart_(std::move(onStart)) {
     const auto bars = group_->make<Group>();
-    bars->setClip(WINDOW_BAND);
+    bars->setClip(GROWTH);
+    bars->setXScale(WINDOW_SCALE.x);
+    bars->setYScale(WINDOW_SCALE.y);
+    bars->setPosition({WINDOW_BAND.x - GROWTH.x * WINDOW_SCALE.x, WINDOW_BAND.y - GROWTH.y * WINDOW_SCALE.y});
     bars->make<Rectangle>(TRACK, Color{180, 180, 180});
     progress_ = bars->make<Rectangle>(PROGRESS, Color{0, 150, 0});
     progress_->setReferencePoint(Anchor::TOP_LEFT);
