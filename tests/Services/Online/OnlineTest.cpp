@@ -28,21 +28,24 @@ protected:
     Scope scope;
 };
 
+const std::string OWN_ID = "generated_" + std::string(40, 'a');
+
 TEST_F(OnlineTest, TheLeaderboardReportsTheBalanceAndLinksToItsPage) {
-    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, "me");
+    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, OWN_ID);
     Leaderboard::init();
     Leaderboard::startUpdate();
     Leaderboard::showPopup();
 
     const HttpRequest& report = network.requests().at(0);
     EXPECT_EQ(report.url, SERVER + "report_leaderboard.php");
-    EXPECT_EQ(report.body, "&score=10000&device_id=me&trusted=true");
+    EXPECT_EQ(report.body, "&score=10000&device_id=" + OWN_ID + "&trusted=true");
     EXPECT_THAT(report.headers,
                 ElementsAre(Pair("Authorization", "Basic " + base64(AppSettings().credential)),
                             Pair("Content-Type", "application/x-www-form-urlencoded")));
     EXPECT_EQ(Leaderboard::rank(), "loading");
-    EXPECT_THAT(platform.device().openedUrls,
-                ElementsAre(SERVER + "report_leaderboard.php?device_id=me&score=10000&ts=1704067200"));
+    EXPECT_THAT(
+        platform.device().openedUrls,
+        ElementsAre(SERVER + "report_leaderboard.php?device_id=" + OWN_ID + "&score=10000&ts=1704067200"));
 }
 
 TEST_F(OnlineTest, AnOddLeaderboardIdCannotAddFieldsOfItsOwn) {
@@ -52,6 +55,16 @@ TEST_F(OnlineTest, AnOddLeaderboardIdCannotAddFieldsOfItsOwn) {
     Leaderboard::startUpdate();
     EXPECT_EQ(network.requests().at(0).body,
               "&score=10000&device_id=victim%26trusted%3dtrue%26score%3d1&trusted=true");
+
+    // Nor can it lead the page elsewhere: an id of a shape that the game never makes opens nothing.
+    for (const std::string& odd :
+         std::vector<std::string>{"victim&score=1", "a#b", "line\nbreak", std::string(65'536, 'a'),
+                                  "generated_" + std::string(40, 'A'), OWN_ID + "&"}) {
+        SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, odd);
+        Leaderboard::init();
+        Leaderboard::showPopup();
+    }
+    EXPECT_THAT(platform.device().openedUrls, IsEmpty());
 }
 
 TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
@@ -64,7 +77,8 @@ TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
     for (const Row& row : std::vector<Row>{{R"({"rank":17,"delay":120})", "17", 120s},
                                            {"<html>", "offline", 120s},
                                            {"{}", "?", 60s},
-                                           {R"({"rank":"top 10","delay":0})", "top 10", 0s},
+                                           {R"({"rank":"top 10","delay":0})", "top 10", 10s},
+                                           {R"({"rank":"top 10","delay":0.001})", "top 10", 10s},
                                            {R"({"rank":[1],"delay":-5})", "?", 60s},
                                            {R"({"rank":1e300,"delay":1e300})", "?", 60s}}) {
         SCOPED_TRACE(row.reply);
@@ -73,7 +87,7 @@ TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
         Leaderboard::startUpdate();
         platform.advance(std::max<Millis>(row.pause - 100ms, 1ms));
         EXPECT_EQ(Leaderboard::rank(), row.rank);
-        EXPECT_TRUE(row.pause == 0s || network.requests().size() == 1);
+        EXPECT_EQ(network.requests().size(), 1);
         platform.advance(200ms);
         EXPECT_GT(network.requests().size(), 1);
     }
@@ -141,12 +155,20 @@ TEST_F(OnlineTest, AVoucherReplyIsBookedOnlyAsFarAsItMakesSense) {
               " Your 4h collect has been increased to 4000 credits."},
              {200, R"({"success":true,"credits":2000000000,"collect_bonus":3000})", 2'000'010'250,
               "You have been awarded 2000000000 credits, you now have 2000010250 credits."},
+             // A text that is no finite number makes the reply malformed, and books nothing.
+             {200, R"({"success":true,"credits":"inf","collect_bonus":5})", 2'000'010'250,
+              "Unknown response from the server, please contact the support team."},
+             {200, R"({"success":true,"credits":5,"collect_bonus":"nan"})", 2'000'010'250,
+              "Unknown response from the server, please contact the support team."},
+             {200, R"({"success":true,"credits":"many"})", 2'000'010'250,
+              "Unknown response from the server, please contact the support team."},
              {200, R"({"success":true,"credits":1e30,"collect_bonus":"1e30"})", MAX_METER_VALUE,
               "You have been awarded 9007197254730741 credits, you now have 9007199254740991 credits. Your "
               "4h "
               "collect has been increased to 9007199254740991 credits."},
              {200, R"({"success":true,"credits":1})", MAX_METER_VALUE, NOTHING},
-             {200, R"({"success":true,"credits":{},"collect_bonus":"nan"})", MAX_METER_VALUE, NOTHING}}) {
+             {200, R"({"success":true,"credits":{},"collect_bonus":[5]})", MAX_METER_VALUE, NOTHING},
+         }) {
         std::string told = "untold";
         network.reply("redeem_voucher.php", row.reply, row.status);
         Vouchers::getInstance().redeem(
