@@ -27,6 +27,8 @@ private:
     void offerStore(const PromotionInfo& info);
 
     std::vector<Promotion> promotions_;
+    /// What the pictures of the ready promotions take in the caches folder.
+    std::uintmax_t cachedBytes_ = 0;
     Scope scope_;
 };
 

@@ -219,6 +219,42 @@ TEST_F(OnlineTest, OnlySoundPromotionsAreReadyAndTheCachedOnesFirst) {
     EXPECT_EQ(network.requests().front().url, SERVER + "Promotions/promotions.json?ts=1704067200");
 }
 
+TEST_F(OnlineTest, PromotionsAreBoundInCountAndBytesAndTheUnlistedPicturesGo) {
+    const Files& files = Files::getInstance();
+    const std::string tile = files.read(GameCoreFiles().ui.buttonExitApp).value();
+    // The largest that may come: a picture of the lobby's size whose file is stuffed to a megabyte.
+    const std::string stuffed =
+        pngHeader(512, 384) + std::string(1'000'000 - pngHeader(512, 384).size(), 'x');
+    files.write({"glp_gone.png", Folder::Caches}, tile);
+    files.write({"web_page.png", Folder::Caches}, tile);
+    network.reply("Promotions/tile", tile);
+    network.reply("Promotions/stuffed", stuffed);
+    std::string items;
+    for (int item = 0; item < 1000; ++item) {
+        const bool isTile = item % 2 == 0;
+        items +=
+            fmt::format(R"({}{{"image":{{"name":"{}{}.png","sha1":"{}"}},"url":"x"}})", item == 0 ? "" : ",",
+                        isTile ? "tile" : "stuffed", item, sha1(isTile ? tile : stuffed));
+    }
+    network.reply("promotions.json", fmt::format(R"([{{"platform":"Linux","game_list":[{}]}}])", items));
+    PromotionsManager::getInstance().startUpdateData();
+    platform.advance(2s);
+
+    EXPECT_EQ(network.requestsTo("Promotions/tile").size() + network.requestsTo("Promotions/stuffed").size(),
+              24U);
+    EXPECT_LE(PromotionsManager::getInstance().getReadyPromotions().size(), 24U);
+    std::uintmax_t cached = 0;
+    for (const std::string& name : files.list(Folder::Caches)) {
+        if (name.starts_with("glp_")) {
+            cached += std::filesystem::file_size(files.pathOf({name, Folder::Caches}));
+        }
+    }
+    EXPECT_LE(cached, 8'000'000U);
+    EXPECT_GT(cached, 7'000'000U);
+    EXPECT_FALSE(files.exists({"glp_gone.png", Folder::Caches}));
+    EXPECT_TRUE(files.exists({"web_page.png", Folder::Caches}));
+}
+
 TEST_F(OnlineTest, APromotionPictureLargerThanTheLobbyShowsIsLeftOutBeforeItIsDecoded) {
     const std::string tile = Files::getInstance().read(GameCoreFiles().ui.buttonExitApp).value();
     const std::string huge = pngHeader(20'000, 20'000) + std::string(1000, '\0');
