@@ -59,24 +59,23 @@ openBusyFinder() {
     sleep 1
 }
 
+# expectEnd "<what>" <seconds>: the game ends within that time, or is killed and the run fails.
 failed=0
+expectEnd() {
+    if waitFor "$1" "$2" ended; then
+        wait "$gamePid" 2>/dev/null || true
+    else
+        failed=1
+        kill -KILL "$gamePid" 2>/dev/null || true
+    fi
+    gamePid=
+}
+
 openBusyFinder 1
 xdotool key --window "$window" Escape
-if waitFor "Esc to close the finder and the preview with it" 3 ended; then
-    wait "$gamePid" 2>/dev/null || true
-else
-    failed=1
-    kill -KILL "$gamePid" 2>/dev/null || true
-fi
-gamePid=
+expectEnd "Esc to close the finder and the preview with it" 3
 
 openBusyFinder 2
 kill -TERM "$gamePid"
-if waitFor "SIGTERM to end the game" 2 ended; then
-    wait "$gamePid" 2>/dev/null || true
-else
-    failed=1
-    kill -KILL "$gamePid" 2>/dev/null || true
-fi
-gamePid=
+expectEnd "SIGTERM to end the game" 2
 exit "$failed"
