@@ -185,7 +185,8 @@ void GeoLocate::showCasino(const CasinoSelection& casino) {
 
     MapView& map = *screen_->map;
     map.removeAllMarkers();
-    map.addMarker({casino.point, casino.lines.at(0), casino.lines.at(1)});
+    // Titled as the lines show them, cut to their room.
+    map.addMarker({casino.point, screen_->description.at(0)->text(), screen_->description.at(1)->text()});
     if (screen_->noLocation) {
         map.setCentre(casino.point, true);
         return;
