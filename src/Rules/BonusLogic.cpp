@@ -8,17 +8,17 @@
 namespace quenzy {
 BonusResult BonusLogic::getBonusGameResult(BonusChoice choice, Dice& dice) {
     if (choice == BonusChoice::Retrigger) {
-        const BonusResult award = drawAward(retriggerAwards(firstAward_), dice);
+        const BonusResult award = drawAward(retriggerAwards(initFeatureGame_), dice);
         totalFeatureGames_ += award.featureGamesWon;
         return award;
     }
     if (std::ranges::count(choices(), choice) == 0) {
         throw std::invalid_argument("unknown choice?");
     }
-    firstAward_ = drawAward(firstAwards(choice), dice);
-    totalFeatureGames_ = firstAward_.featureGamesWon;
+    initFeatureGame_ = drawAward(firstAwards(choice), dice);
+    totalFeatureGames_ = initFeatureGame_.featureGamesWon;
     currentFeatureGame_ = 0;
-    return firstAward_;
+    return initFeatureGame_;
 }
 
 GameResult BonusLogic::getCurrentFeatureGame(GameResult result) {
@@ -26,7 +26,7 @@ GameResult BonusLogic::getCurrentFeatureGame(GameResult result) {
         throw std::logic_error("error in game logic? feature games exceeded");
     }
     result.featureGame = ++currentFeatureGame_;
-    result.featureMulti = firstAward_.featureMultiplier;
+    result.featureMulti = initFeatureGame_.featureMultiplier;
     return result;
 }
 
@@ -34,7 +34,7 @@ BonusResult BonusLogic::drawAward(const Awards& awards, Dice& dice) const {
     return numbered(awards, dice.roll(1, lastNumber(awards)));
 }
 
-BonusLogic::Awards BonusLogic::retriggerAwards(const BonusResult& /*firstAward*/) const {
+BonusLogic::Awards BonusLogic::retriggerAwards(const BonusResult& /*initFeatureGame*/) const {
     return firstAwards(BonusChoice::FirstAward);
 }
 

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] virtual std::vector<BonusChoice> choices() const { return {BonusChoice::FirstAward}; }
     [[nodiscard]] virtual Awards firstAwards(BonusChoice choice) const = 0;
     /// Unless a title says otherwise, a retrigger draws from the table of the first award.
-    [[nodiscard]] virtual Awards retriggerAwards(const BonusResult& firstAward) const;
+    [[nodiscard]] virtual Awards retriggerAwards(const BonusResult& initFeatureGame) const;
 
 protected:
     /// Draws one of the awards, each as likely as any other. A title may reach the same odds in its own way.
@@ -47,7 +47,9 @@ protected:
     static Awards awardsOfMultipliers(std::initializer_list<int> multipliers, int games);
 
 private:
-    BonusResult firstAward_;
+    /// The first award of the current bonus: the games that a retrigger may give again, and the multiplier
+    /// of every feature game of the bonus.
+    BonusResult initFeatureGame_;
     int totalFeatureGames_ = 0;
     int currentFeatureGame_ = 0;
 };

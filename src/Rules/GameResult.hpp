@@ -28,8 +28,12 @@ struct WinEntry {
 /// The priced outcome of one spin.
 struct GameResult {
     Finals finals;
-    std::vector<WinEntry> entries;       ///< In the order shown: the smallest win first.
-    std::vector<ReelCell> scatterCells;  ///< The scatters that the scatter entry counted, if there is one.
+    /// In the order shown: the smallest win first. One list of entries in place of the parallel lists
+    /// `winlinesWon`, win, symbols, count, multi and situation, so that they cannot fall out of step.
+    std::vector<WinEntry> entries;
+    /// The scatters that the scatter entry counted, if there is one: the cells that `getScatterMatrix`
+    /// would mark 1, as a list, which is what the scatter frames walk.
+    std::vector<ReelCell> scatterCells;
     bool bonusTrigger = false;
     std::optional<AniMatrix> aniMatrix;  ///< Present when there is an entry.
     std::optional<int> featureGame;      ///< The number of a feature spin, from 1.

@@ -131,16 +131,16 @@ Trigger<GameUiMessage> GenericStateMachine::spinOrTouch() const {
     return anyOf(GameUiMessage::Id::spin, touchToSpin());
 }
 
-Condition GenericStateMachine::hasWin() const {
-    return {"hasWin", [this] { return !gameResult_.entries.empty(); }};
+Condition GenericStateMachine::checkForWin() const {
+    return {"checkForWin", [this] { return !gameResult_.entries.empty(); }};
 }
 
 Condition GenericStateMachine::hasNoWin() const {
     return {"hasNoWin", [this] { return gameResult_.entries.empty(); }};
 }
 
-Condition GenericStateMachine::isOnLastEntry() const {
-    return {"isOnLastEntry", [this] { return entriesShown_ == gameResult_.entries.size(); }};
+Condition GenericStateMachine::checkForAnimation() const {
+    return {"checkForAnimation", [this] { return entriesShown_ == gameResult_.entries.size(); }};
 }
 
 Condition GenericStateMachine::hasBonus() {
@@ -192,7 +192,7 @@ void GenericStateMachine::showWinline() {
 }
 
 void GenericStateMachine::animateSymbols() {
-    gameUi().showWinlineNumber(currentEntry().winline);
+    gameUi().showWinlineNumber(getNextWinlineNumber());
     animator().animateSymbols(gameResult_);
 }
 

@@ -114,15 +114,21 @@ protected:
     Credits win() { return gameUi().getWinCredits(); }
     /// The entry of the result that was shown last.
     const WinEntry& currentEntry() const { return gameResult_.entries.at(entriesShown_ - 1); }
+    // Of the entry that was shown last.
+    Credits getNextCredits() const { return currentEntry().win; }
+    int getNextWinlineNumber() const { return currentEntry().winline; }
+    PayId getCurrentWinSituation() const { return currentEntry().situation; }
     bool checkForBonusGame() { return bonusGame() != nullptr && gameResult_.bonusTrigger; }
     bool checkBonusGameSpecialGame() { return checkForBonusGame() && bonusGame()->isInPlace(); }
 
     /// A tap on the reels while the option makes it a spin.
     Trigger<GameUiMessage> touchToSpin() const;
     Trigger<GameUiMessage> spinOrTouch() const;
-    Condition hasWin() const;
+    /// Whether the result has an entry to show.
+    Condition checkForWin() const;
     Condition hasNoWin() const;
-    Condition isOnLastEntry() const;
+    /// Whether the entry shown is the result's last, whose symbols are animated.
+    Condition checkForAnimation() const;
 
     // Steps.
 

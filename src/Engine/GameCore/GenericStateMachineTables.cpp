@@ -95,18 +95,18 @@ void GenericStateMachine::addSpinTransitions() {
         gameUi().dimButtons(DIM::NOTHING);
         gameUi().triggerAutoPlay();
     });
-    on(SPIN_REELS_RS, when(spinComplete, hasWin()), ANIMATE_READY, [this] { startPresentation(); });
+    on(SPIN_REELS_RS, when(spinComplete, checkForWin()), ANIMATE_READY, [this] { startPresentation(); });
 }
 
 /// Shows the entries of a result one after another. Regular and feature games differ only in their states.
 void GenericStateMachine::addLineTransitions(State ready, State active) {
     on(ready, anyOf(Animation::ready, Animation::winlineHidden), active, [this] {
         showWinline();
-        gameUi().addCredits(currentEntry().win);
-        wintable().showSingleWinMarker(currentEntry().situation);
+        gameUi().addCredits(getNextCredits());
+        wintable().showSingleWinMarker(getCurrentWinSituation());
     });
     on(active, Animation::winlineActive, ready, [this] {
-        gameUi().showWinlineNumber(currentEntry().winline);
+        gameUi().showWinlineNumber(getNextWinlineNumber());
         animator().hideWinline();
     });
     for (const State state : {ready, active}) {
@@ -115,7 +115,7 @@ void GenericStateMachine::addLineTransitions(State ready, State active) {
 }
 
 void GenericStateMachine::addAnimationTransitions() {
-    on(WINLINE_ACTIVE, when(Animation::winlineActive, isOnLastEntry()), ANIMATE_SYMBOLS, [this] {
+    on(WINLINE_ACTIVE, when(Animation::winlineActive, checkForAnimation()), ANIMATE_SYMBOLS, [this] {
         animateSymbols();
         checkForAdditionalAnimation();
     });
@@ -233,11 +233,11 @@ void GenericStateMachine::addFeatureSpinTransitions() {
         gameUi().clearWinlines();
         gameUi().triggerAutoPlay();
     });
-    on(SPIN_REELS_FG, when(spinComplete, hasWin()), ANIMATE_READY_FG, [this] { startPresentation(); });
+    on(SPIN_REELS_FG, when(spinComplete, checkForWin()), ANIMATE_READY_FG, [this] { startPresentation(); });
 }
 
 void GenericStateMachine::addFeatureAnimationTransitions() {
-    on(WINLINE_ACTIVE_FG, when(Animation::winlineActive, isOnLastEntry()), ANIMATE_SYMBOLS_FG,
+    on(WINLINE_ACTIVE_FG, when(Animation::winlineActive, checkForAnimation()), ANIMATE_SYMBOLS_FG,
        [this] { animateSymbols(); });
     on(ANIMATE_SYMBOLS_FG, Ui::bgSpin, CANCEL_ANIMATION_FG_NOSPIN, [this] { cancelAnimations(); });
     on(ANIMATE_SYMBOLS_FG, spinOrTouch(), CANCEL_ANIMATION_FG, [this] { cancelAnimations(); });

@@ -39,6 +39,11 @@ void RedeemVoucherScreen::showRedeemVoucherScreen(const GameCoreFiles& gameCoreR
     build(gameCoreRes);
 }
 
+void RedeemVoucherScreen::closeVoucherScreen() {
+    form_->txtVoucherCode->blur();
+    form_->txtVoucherCode->removeSelf();
+}
+
 void RedeemVoucherScreen::build(const GameCoreFiles& gameCoreRes) {
     Overlay::Setup setup{
         .maskAlpha = MASK_ALPHA,
@@ -47,12 +52,7 @@ void RedeemVoucherScreen::build(const GameCoreFiles& gameCoreRes) {
                 form_->txtVoucherCode->setVisible(true);
                 form_->txtVoucherCode->focus();
             },
-        // The field goes at once, before the slide.
-        .onClosing =
-            [this] {
-                form_->txtVoucherCode->blur();
-                form_->txtVoucherCode->removeSelf();
-            },
+        .onClosing = [this] { closeVoucherScreen(); },
         .onClosed =
             [this] {
                 form_.reset();

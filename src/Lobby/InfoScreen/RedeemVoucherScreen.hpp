@@ -37,6 +37,8 @@ private:
     };
 
     void build(const GameCoreFiles& gameCoreRes);
+    /// Takes the field away at once, before the overlay slides the form out.
+    void closeVoucherScreen();
     void showResult(const std::string& text, Color color);
 
     std::optional<Form> form_;

@@ -38,7 +38,12 @@ CollectButton::CollectButton(Group& parent, const GameCoreFiles& gameCoreRes) {
 void CollectButton::startCountdown() {
     timestamp_ = MeterStore::getInstance().getCollectTimestamp();
     stopPulsing();
-    scope_.every(TICK_TIME, [this] { tick(); });
+    updateCountdown();
+}
+
+void CollectButton::updateCountdown() {
+    countdownTimer_.cancelAll();
+    countdownTimer_.every(TICK_TIME, [this] { tick(); });
     tick();
 }
 
@@ -54,12 +59,17 @@ void CollectButton::tick() {
 void CollectButton::showDue() {
     countdownText_->setText("COLLECT");
     green_->setVisible(true);
-    scope_.cancelAll();
-    scope_.tween(face_, {.scale = 1}, PULSE_TIME).tween(face_, {.scale = PULSE_SCALE}, PULSE_TIME).loop();
+    countdownTimer_.cancelAll();
+    pulseCollectButton();
+}
+
+void CollectButton::pulseCollectButton() {
+    pulse_.cancelAll();
+    pulse_.tween(face_, {.scale = 1}, PULSE_TIME).tween(face_, {.scale = PULSE_SCALE}, PULSE_TIME).loop();
 }
 
 void CollectButton::stopPulsing() {
-    scope_.cancelAll();
+    pulse_.cancelAll();
     face_->setScale(1);
     green_->setVisible(false);
 }

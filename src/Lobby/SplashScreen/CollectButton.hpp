@@ -19,15 +19,21 @@ public:
     void startCountdown();
 
 private:
+    /// Restarts the ticks from now.
+    void updateCountdown();
     void tick();
     void showDue();
+    /// Swings the green button and its text between their size and a little more, until stopped.
+    void pulseCollectButton();
     void stopPulsing();
 
     std::shared_ptr<Group> face_;
     std::shared_ptr<Node> green_;
     std::shared_ptr<Text> countdownText_;
     std::int64_t timestamp_ = 0;
-    Scope scope_;
+    /// The ticks, once a second until a collect is due.
+    Scope countdownTimer_;
+    Scope pulse_;
 };
 
 }  // namespace quenzy

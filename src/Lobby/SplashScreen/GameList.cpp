@@ -13,11 +13,19 @@ namespace {
 /// Lets the last tile rise clear of the bar.
 constexpr float BOTTOM_MARGIN = 60;
 
+FileRef downloadedTile(const std::string& folder) {
+    return {folder + "_Splash_DL.png", Folder::Documents};
+}
+
+/// Whether the title's marker vouches for the tile that came with its download.
+bool checkGameIniFile(const std::string& folder) {
+    const std::optional<std::string> marker = Files::getInstance().read(ResourceLoader::markerOf(folder));
+    return marker && ResourceLoader::checkFileHash(downloadedTile(folder).name, *marker).ok;
+}
+
 /// The tile that came with a title's download, if its marker vouches for it, or else the packaged one.
 FileRef thumbnail(const std::string& folder, const FileRef& packaged) {
-    const FileRef downloaded(folder + "_Splash_DL.png", Folder::Documents);
-    const std::optional<std::string> marker = Files::getInstance().read(ResourceLoader::markerOf(folder));
-    return marker && ResourceLoader::checkFileHash(downloaded.name, *marker).ok ? downloaded : packaged;
+    return checkGameIniFile(folder) ? downloadedTile(folder) : packaged;
 }
 
 /// The title tiles' keys and pictures, in list order.

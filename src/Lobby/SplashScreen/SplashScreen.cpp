@@ -134,6 +134,10 @@ void SplashScreen::addListeners() {
     listeners_.onKey([this](Key pressed) { return key(pressed); });
 }
 
+void SplashScreen::removeListeners() {
+    listeners_.cancelAll();
+}
+
 void SplashScreen::addButton(Node& node, Button button) {
     button.isEnabled = [this] { return !lockUi_; };
     quenzy::addButton(listeners_, node, std::move(button));
@@ -206,7 +210,7 @@ void SplashScreen::launch(std::string_view title) {
     isAway_ = true;
     // Decoded and checked while the lobby slides away and the texture memory drains, they hold none of it.
     gameDirector_.prefetch(std::string(title), gameCoreRes_);
-    listeners_.cancelAll();
+    removeListeners();
     loadingText_->setVisible(true);
     poll_.after(LAUNCH_DELAY,
                 [this, load] { whenTexturesBelow(LAUNCH_MEGABYTES, LAUNCH_POLL_PERIOD, load); });

@@ -31,6 +31,8 @@ private:
 
     void loadSplashScreen();
     void addListeners();
+    /// From now on no tap, button touch or key reaches the lobby. The list's own drag stays.
+    void removeListeners();
     void addButton(Node& node, Button button);
     void addTile(Node& node, std::function<void()> onTap);
     bool key(Key key);

@@ -43,7 +43,11 @@ std::string rankIn(const Json& reply) {
 }  // namespace
 
 void Leaderboard::init() {
-    getInstance().userId_ = SettingsStore::getInstance().getString(SettingsStore::LEADERBOARD_USER_ID);
+    getInstance().userId_ = getUserId();
+}
+
+std::optional<std::string> Leaderboard::getUserId() {
+    return SettingsStore::getInstance().getString(SettingsStore::LEADERBOARD_USER_ID);
 }
 
 void Leaderboard::startUpdate() {

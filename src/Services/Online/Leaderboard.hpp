@@ -26,6 +26,9 @@ public:
 private:
     static constexpr double DEFAULT_DELAY_SECONDS = 60;
 
+    /// The setting, which has no default.
+    static std::optional<std::string> getUserId();
+
     void report();
     void takeReply(const HttpReply& reply);
 

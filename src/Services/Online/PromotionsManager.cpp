@@ -108,7 +108,7 @@ void PromotionsManager::startUpdateData() {
         if (reply.error || reply.status != HTTP_OK) {
             printLine("Could not fetch {}: Status={}", promotionUrl(LIST_FILE), reply.status);
         } else if (const auto lists = parsePromotionList(reply.body, ownPlatform())) {
-            prepare(firstOf(*lists));
+            updatePromotionsForPlatform(firstOf(*lists));
         } else {
             printLine("Failed to parse promotions JSON.");
         }
@@ -141,7 +141,7 @@ void PromotionsManager::runPromotion(const PromotionInfo& info) {
     }
 }
 
-void PromotionsManager::prepare(const std::vector<ListedPromotion>& listed) {
+void PromotionsManager::updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed) {
     dropUnlisted(listed);
     for (const ListedPromotion& item : listed) {
         if (checkHash(item)) {

@@ -18,7 +18,9 @@ public:
     void runPromotion(const PromotionInfo& info);
 
 private:
-    void prepare(const std::vector<ListedPromotion>& listed);
+    /// Readies the promotions listed for this platform, as many as are prepared: those whose picture is
+    /// here at once, the others once it has been downloaded. Cached pictures that none of them names go.
+    void updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed);
     void download(const ListedPromotion& listed);
     void addReadyPromotion(const Promotion& promotion);
 

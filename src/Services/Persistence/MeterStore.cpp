@@ -42,7 +42,7 @@ void removeImportedFiles(const LegacyDataStore& legacy) {
 
 }  // namespace
 
-MeterStore::MeterStore(GameDB& db) : db_(db) {
+MeterStore::MeterStore(GameDB& db) : ChecksummedStore(db) {
     verifyMeterIntegrity();
     if (!hasCredits()) {
         importLegacyDatastore();
@@ -52,7 +52,7 @@ MeterStore::MeterStore(GameDB& db) : db_(db) {
 }
 
 std::optional<std::int64_t> MeterStore::getMeter(std::string_view game, std::string_view meter) {
-    const std::vector<DbRow> rows = db_.selectRowsAsTable(
+    const std::vector<DbRow> rows = db().selectRowsAsTable(
         {"SELECT game, meter, meter_value, checksum from tbl_meter where game=:game and meter=:meter",
          {{"game", std::string(game)}, {"meter", std::string(meter)}}});
     if (rows.empty()) {
@@ -65,13 +65,11 @@ std::optional<std::int64_t> MeterStore::getMeter(std::string_view game, std::str
 std::int64_t MeterStore::setMeter(std::string_view game, std::string_view meter, std::int64_t value) {
     value = toMeterNumber(value);
     const bool isUntrusted = untrustedMeters_.contains(keyOf(game, meter));
-    db_.executeStatement(
-        {"INSERT OR REPLACE INTO tbl_meter (game, meter, meter_value, checksum) "
-         "VALUES (:game, :meter, :value, :checksum)",
-         {{"game", std::string(game)},
-          {"meter", std::string(meter)},
-          {"value", value},
-          {"checksum", isUntrusted ? UNTRUSTED : checksumOf(game, meter, value)}}});
+    replaceRow(
+        "INSERT OR REPLACE INTO tbl_meter (game, meter, meter_value, checksum) "
+        "VALUES (:game, :meter, :value, :checksum)",
+        {{"game", std::string(game)}, {"meter", std::string(meter)}, {"value", value}},
+        isUntrusted ? UNTRUSTED : checksumOf(game, meter, value));
     printLine("MeterStore: \"{}\" ({}) = {}", meter, game, value);
     return value;
 }
@@ -90,7 +88,7 @@ bool MeterStore::setSafeCollectFreeCredits(Credits bonus) {
 
 std::vector<std::string> MeterStore::getStoredGameNames(bool includeMachine) const {
     std::vector<std::string> names;
-    for (const DbRow& row : db_.selectRowsAsTable("SELECT DISTINCT game FROM tbl_meter ORDER BY game ASC")) {
+    for (const DbRow& row : db().selectRowsAsTable("SELECT DISTINCT game FROM tbl_meter ORDER BY game ASC")) {
         std::string name = toText(columnOf(row, "game"));
         if (includeMachine || name != GAME_MACHINE) {
             names.push_back(std::move(name));
@@ -102,7 +100,7 @@ std::vector<std::string> MeterStore::getStoredGameNames(bool includeMachine) con
 void MeterStore::verifyMeterIntegrity() {
     untrustedMeters_.clear();
     for (const DbRow& row :
-         db_.selectRowsAsTable("SELECT game, meter, meter_value, checksum from tbl_meter")) {
+         db().selectRowsAsTable("SELECT game, meter, meter_value, checksum from tbl_meter")) {
         checkRow(row);
     }
     printLine("MeterStore: {}",
@@ -124,11 +122,6 @@ void MeterStore::checkRow(const DbRow& row) {
                         columnOf(row, "meter_value"), toText(columnOf(row, "checksum")));
 }
 
-std::string MeterStore::checksumOf(std::string_view game, std::string_view meter,
-                                   const DbValue& value) const {
-    return db_.generateAntiTamperChecksum({std::string(game), std::string(meter), value});
-}
-
 void MeterStore::importLegacyDatastore() {
     const LegacyDataStore legacy;
     const Credits balance = legacy.readCreditsFromDisk();
@@ -138,7 +131,7 @@ void MeterStore::importLegacyDatastore() {
     printLine("Importing {} credits from legacy store.", balance);
     printLine("Importing {}/4h collect.", bonus);
 
-    db_.doInTransaction(
+    db().doInTransaction(
         [&] {
             setCredits(balance);
             setCollectCredits(bonus);

@@ -5,18 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Core/Singleton.hpp"
 #include "Rules/Credits.hpp"
-#include "Services/Persistence/Query.hpp"
+#include "Services/Persistence/ChecksummedStore.hpp"
 
 namespace quenzy {
 
-class GameDB;
 class LegacyDataStore;
 
 /// The balance and the statistics: one checksummed number per game key and meter name. A meter that was
 /// changed from outside stays usable, and stays untrusted for good.
-class MeterStore : public Singleton<MeterStore> {
+class MeterStore : public ChecksummedStore<MeterStore> {
 public:
     /// The game key of the meters that belong to no title.
     static constexpr std::string_view GAME_MACHINE = "ALL_GAMES";
@@ -78,15 +76,18 @@ public:
     /// Marks the meter untrusted if the checksum does not match.
     bool checkMeterIntegrity(std::string_view game, std::string_view meter, const DbValue& value,
                              std::string_view checksum);
-    bool isAllMetersTrusted() const { return untrustedMeters_.empty(); }
+    /// Once a meter has failed its check in this run, until the next check of all rows.
+    bool hasUntrustedMeters() const { return !untrustedMeters_.empty(); }
+    bool isAllMetersTrusted() const { return !hasUntrustedMeters(); }
 
 private:
     void checkRow(const DbRow& row);
-    std::string checksumOf(std::string_view game, std::string_view meter, const DbValue& value) const;
+    std::string checksumOf(std::string_view game, std::string_view meter, const DbValue& value) const {
+        return ChecksummedStore::checksumOf({std::string(game), std::string(meter), value});
+    }
     void importLegacyDatastore();
     void importTitle(const LegacyDataStore& legacy, std::string_view key);
 
-    GameDB& db_;
     std::set<std::string> untrustedMeters_;
 };
 

@@ -6,7 +6,7 @@
 
 namespace quenzy {
 
-SettingsStore::SettingsStore(GameDB& db) : db_(db) {
+SettingsStore::SettingsStore(GameDB& db) : ChecksummedStore(db) {
     loadSettings();
     const LegacyDataStore legacy;
     if (!settings_.contains(REGISTRATION_INFORMATION)) {
@@ -21,7 +21,7 @@ SettingsStore::SettingsStore(GameDB& db) : db_(db) {
 }
 
 void SettingsStore::loadSettings() {
-    const std::vector<DbRow> rows = db_.selectRowsAsTable("SELECT name, value FROM tbl_setting");
+    const std::vector<DbRow> rows = db().selectRowsAsTable("SELECT name, value FROM tbl_setting");
     settings_.clear();
     for (const DbRow& row : rows) {
         if (row.contains("value")) {
@@ -50,11 +50,8 @@ void SettingsStore::setValue(std::string_view name, const std::optional<DbValue>
     }
     const std::string key(name);
     const std::string text = toText(value.value_or(GameDB::DB_NULL));
-    db_.executeStatement(
-        {"INSERT OR REPLACE INTO tbl_setting (name, value, checksum) VALUES (:name, :value, :checksum)",
-         {{"name", key},
-          {"value", value ? DbValue(text) : GameDB::DB_NULL},
-          {"checksum", db_.generateAntiTamperChecksum({key, value})}}});
+    replaceRow("INSERT OR REPLACE INTO tbl_setting (name, value, checksum) VALUES (:name, :value, :checksum)",
+               {{"name", key}, {"value", value ? DbValue(text) : GameDB::DB_NULL}}, checksumOf({key, value}));
     settings_.erase(key);
     if (value) {
         settings_.emplace(key, text);
@@ -64,21 +61,21 @@ void SettingsStore::setValue(std::string_view name, const std::optional<DbValue>
 
 void SettingsStore::importRegistration(const LegacyDataStore& legacy) {
     if (const auto registration = legacy.readLegacyDeviceRegistrationInformation()) {
-        db_.doInTransaction([&] { setValue(REGISTRATION_INFORMATION, *registration); },
-                            GameDB::Commit::Durable);
+        db().doInTransaction([&] { setValue(REGISTRATION_INFORMATION, *registration); },
+                             GameDB::Commit::Durable);
         legacy.removeLegacyDeviceRegistrationInformation();
     }
 }
 
 void SettingsStore::importLeaderboardId(const LegacyDataStore& legacy) {
-    db_.doInTransaction([&] { setValue(LEADERBOARD_USER_ID, legacy.readLegacyLeaderboardId()); },
-                        GameDB::durableIf(legacy.hasLeaderboardIdFile()));
+    db().doInTransaction([&] { setValue(LEADERBOARD_USER_ID, legacy.readLegacyLeaderboardId()); },
+                         GameDB::durableIf(legacy.hasLeaderboardIdFile()));
     legacy.removeLegacyLeaderboardId();
 }
 
 void SettingsStore::importOptions(const LegacyDataStore& legacy) {
     const OptionSettings options = legacy.readLegacyOptions();
-    db_.doInTransaction(
+    db().doInTransaction(
         [&] {
             setValue(SOUND, options.sound);
             setValue(SHAKE2SPIN, options.shake2spin);

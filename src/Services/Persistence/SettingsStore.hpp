@@ -4,16 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Core/Singleton.hpp"
-#include "Services/Persistence/Query.hpp"
+#include "Services/Persistence/ChecksummedStore.hpp"
 
 namespace quenzy {
 
-class GameDB;
 class LegacyDataStore;
 
 /// The named settings, kept as text. Reads come from memory, and writes go through at once.
-class SettingsStore : public Singleton<SettingsStore> {
+class SettingsStore : public ChecksummedStore<SettingsStore> {
 public:
     /// Present once the device is registered with the game server.
     static constexpr std::string_view REGISTRATION_INFORMATION = "registration_information";
@@ -42,7 +40,6 @@ private:
     void importLeaderboardId(const LegacyDataStore& legacy);
     void importOptions(const LegacyDataStore& legacy);
 
-    GameDB& db_;
     std::map<std::string, std::string, std::less<>> settings_;
 };
 

@@ -26,6 +26,11 @@ void tell(std::string title, std::string message) {
     Dialogs::getInstance().showAlert({std::move(title), std::move(message), {"OK"}});
 }
 
+void showLatePurchasePopup(Credits credits) {
+    tell("Purchase confirmed",
+         fmt::format("Your purchase has been confirmed and you received {} credits!", credits));
+}
+
 bool hasErrorType(const StoreTransaction& transaction, const StoreTransaction::ErrorType& type) {
     return transaction.errorType == type;
 }
@@ -78,6 +83,10 @@ void Purchase::prefetch() const {
 void Purchase::startPurchase() {
     initBilling();
     PurchaseMessage::dispatchMessage(Id::purchaseOpen);
+    showProducts();
+}
+
+void Purchase::showProducts() {
     list_.emplace(
         files_,
         ProductList::Actions{
@@ -152,7 +161,7 @@ bool Purchase::handlePurchased(const StoreTransaction& transaction) {
         sendShopReport(report);
         printLine("{}", report);
     } else if (order.grant.isMystery && isPurchaseVisible()) {
-        reveal(order.grant);
+        animateMysteryPurchase(order.grant);
     } else {
         announce(order.grant);
     }
@@ -184,12 +193,11 @@ void Purchase::announce(const Grant& grant) {
     }
     PurchaseMessage::dispatchMessage(Id::latePurchase, grant.total());
     if (!isPurchaseVisible()) {
-        tell("Purchase confirmed",
-             fmt::format("Your purchase has been confirmed and you received {} credits!", grant.total()));
+        showLatePurchasePopup(grant.total());
     }
 }
 
-void Purchase::reveal(const Grant& grant) {
+void Purchase::animateMysteryPurchase(const Grant& grant) {
     unannounced_ += grant.total();
     reveals_.remove_if([](const MysteryReveal& earlier) { return earlier.isOver(); });
     reveals_.emplace_back(files_, grant, [this, credits = grant.total()] {

@@ -31,6 +31,7 @@ public:
     void transactionCallback(const StoreTransaction& transaction);
 
 private:
+    void showProducts();
     void purchaseProduct(std::string_view productId);
     void finishClosing();
 
@@ -40,7 +41,8 @@ private:
     void refuseOrder(const std::string& report, const std::string& explanation);
 
     void announce(const Grant& grant);
-    void reveal(const Grant& grant);
+    /// The mystery reveal, which announces the grant when it has shown the amount drawn.
+    void animateMysteryPurchase(const Grant& grant);
     void rainCoins(Millis fadeIn) const;
     void hideIndicatorSoon();
 

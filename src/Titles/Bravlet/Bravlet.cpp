@@ -38,15 +38,15 @@ void Bravlet::addStakeTransitions() {
 /// A line's win is counted when the line is lit, and no symbol moves afterwards.
 void Bravlet::addLightTransitions() {
     const auto countLine = [this] {
-        gameUi_.addCredits(currentEntry().win);
+        gameUi_.addCredits(getNextCredits());
         animator_.hideWinline();
     };
     on(ANIMATE_READY, anyOf(Animation::ready, Animation::winlineHidden), WINLINE_ACTIVE, [this] {
         showWinline();
-        wintable().showSingleWinMarker(currentEntry().situation);
+        wintable().showSingleWinMarker(getCurrentWinSituation());
     });
     on(WINLINE_ACTIVE, Animation::winlineActive, ANIMATE_READY, countLine);
-    on(WINLINE_ACTIVE, when(Animation::winlineActive, isOnLastEntry()), HIDE_WINLINE, countLine);
+    on(WINLINE_ACTIVE, when(Animation::winlineActive, checkForAnimation()), HIDE_WINLINE, countLine);
 
     const Condition isOverLimit{"isOverLimit", [this] { return hasDoubleUpLimitExceeded(win()); }};
     const Condition isAutoPlay{"isAutoPlay", [this] { return gameUi_.isAutoPlay(); }};

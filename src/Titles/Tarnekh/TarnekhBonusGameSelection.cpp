@@ -106,12 +106,16 @@ void TarnekhBonusGameSelection::showRetriggerAward() {
     addScreen();
     bonusGameDG_->make<Rectangle>(RETRIGGER_SHADE, BLACK.faded(0.8F));
     addTablet(RETRIGGER_TOP, RETRIGGER_BOTTOM);
-    addLine(fmt::format("You have won {}", featureGames_), RETRIGGER_TOP);
+    addLine(retriggerText(), RETRIGGER_TOP);
     addLine("additional feature games", RETRIGGER_BOTTOM);
     scope_.tween(bonusGameDG_, {.alpha = 1}, LINE_FADE, Easing::InExpo).then([this] {
         startMusic();
         offerOk([this] { closeRetriggerAward(); });
     });
+}
+
+std::string TarnekhBonusGameSelection::retriggerText() const {
+    return fmt::format("You have won {}", featureGames_);
 }
 
 void TarnekhBonusGameSelection::closeRetriggerAward() {

@@ -30,6 +30,8 @@ private:
     void closeSelection();
 
     void showRetriggerAward();
+    /// The retrigger award's first line: the games of the first award, which it gives again.
+    std::string retriggerText() const;
     void closeRetriggerAward();
 
     void addScreen();

@@ -17,7 +17,7 @@ BonusLogic::Awards OstrevinBonusLogic::firstAwards(BonusChoice /*choice*/) const
     return awards;
 }
 
-BonusLogic::Awards OstrevinBonusLogic::retriggerAwards(const BonusResult& /*firstAward*/) const {
+BonusLogic::Awards OstrevinBonusLogic::retriggerAwards(const BonusResult& /*initFeatureGame*/) const {
     return {{.featureGamesWon = GAMES}};
 }
 

@@ -8,7 +8,7 @@ namespace quenzy {
 class OstrevinBonusLogic final : public BonusLogic {
 public:
     [[nodiscard]] Awards firstAwards(BonusChoice choice) const override;
-    [[nodiscard]] Awards retriggerAwards(const BonusResult& firstAward) const override;
+    [[nodiscard]] Awards retriggerAwards(const BonusResult& initFeatureGame) const override;
 };
 
 }  // namespace quenzy

@@ -21,8 +21,8 @@ BonusLogic::Awards TarnekhBonusLogic::firstAwards(BonusChoice choice) const {
                          FIXED_MULTIPLIER);
 }
 
-BonusLogic::Awards TarnekhBonusLogic::retriggerAwards(const BonusResult& firstAward) const {
-    return {firstAward};
+BonusLogic::Awards TarnekhBonusLogic::retriggerAwards(const BonusResult& initFeatureGame) const {
+    return {initFeatureGame};
 }
 
 }  // namespace quenzy

@@ -9,7 +9,7 @@ class TarnekhBonusLogic final : public BonusLogic {
 public:
     [[nodiscard]] std::vector<BonusChoice> choices() const override;
     [[nodiscard]] Awards firstAwards(BonusChoice choice) const override;
-    [[nodiscard]] Awards retriggerAwards(const BonusResult& firstAward) const override;
+    [[nodiscard]] Awards retriggerAwards(const BonusResult& initFeatureGame) const override;
 };
 
 }  // namespace quenzy
