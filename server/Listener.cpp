@@ -1,9 +1,16 @@
 #include "server/Listener.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -15,6 +22,76 @@ namespace {
 /// The library refuses a longer head too; past it there is no point in waiting for more.
 constexpr std::size_t MAX_HEAD_BYTES = 8192;
 constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
+constexpr std::string_view END_OF_LINE = "\r\n";
+constexpr std::string_view BAD_REQUEST_PAGE = "<html><h1>Bad Request</h1></html>";
+constexpr std::size_t MOST_LENGTH_DIGITS = 18;
+
+bool isSpace(char byte) {
+    return byte == ' ' || byte == '\t';
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& byte : lower) {
+        byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+    }
+    return lower;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+/// The client's address as text, without its port.
+std::string addressOf(const sockaddr_storage& peer) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const void* address =
+        peer.ss_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
+            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
+    return inet_ntop(peer.ss_family, address, text.data(), text.size()) != nullptr ? text.data() : "";
+}
+
+/// The length of the body that `head` states, or nothing if the head's framing is ambiguous.
+std::optional<std::size_t> bodyLength(std::string_view head) {
+    if (head.find_first_of("\r\n") != head.find(END_OF_LINE) || head.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::optional<std::size_t> length;
+    std::size_t at = head.find(END_OF_LINE) + END_OF_LINE.size();
+    for (std::size_t end = 0; (end = head.find(END_OF_LINE, at)) != std::string_view::npos && end > at;
+         at = end + END_OF_LINE.size()) {
+        const std::string_view line = head.substr(at, end - at);
+        const std::size_t colon = line.find(':');
+        // A folded line, a line without a name, a name with blanks, a bare CR or LF: each can be read
+        // in more than one way.
+        if (isSpace(line.front()) || colon == std::string_view::npos || colon == 0 ||
+            line.substr(0, colon).find_first_of(" \t\r\n") != std::string_view::npos ||
+            line.find_first_of("\r\n") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string name = lowerCase(line.substr(0, colon));
+        const std::string_view value = trimmed(line.substr(colon + 1));
+        if (name == "transfer-encoding") {
+            return std::nullopt;
+        }
+        if (name == "content-length") {
+            const bool isNumber = !value.empty() && value.size() <= MOST_LENGTH_DIGITS &&
+                                  value.find_first_not_of("0123456789") == std::string_view::npos;
+            if (length || !isNumber) {
+                return std::nullopt;
+            }
+            length = std::stoull(std::string(value));
+        }
+    }
+    return length.value_or(0);
+}
 
 }  // namespace
 
@@ -65,7 +142,7 @@ void Listener::gate() {
         auto firstDue = Clock::time_point::max();
         for (const Connection& connection : waiting_) {
             watched.push_back({.fd = connection.socket, .events = POLLIN, .revents = 0});
-            firstDue = std::min(firstDue, connection.openedAt + limits_.headTime);
+            firstDue = std::min(firstDue, connection.dueBy);
         }
         const int patience =
             waiting_.empty()
@@ -83,11 +160,11 @@ void Listener::gate() {
         const Clock::time_point now = Clock::now();
         for (std::size_t index = 0; index < waiting_.size(); ++index) {
             Connection& connection = waiting_[index];
-            const bool waitsOn = watched[index + 2].revents == 0 || readHead(connection);
+            const bool waitsOn = watched[index + 2].revents == 0 || readRequest(connection);
             if (!waitsOn) {
                 continue;
             }
-            if (now >= connection.openedAt + limits_.headTime) {
+            if (now >= connection.dueBy) {
                 close(connection.socket);
             } else {
                 still.push_back(std::move(connection));
@@ -104,8 +181,17 @@ void Listener::gate() {
 }
 
 void Listener::acceptAll() {
-    for (int client = 0; (client = accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
-        waiting_.push_back({client, Clock::now(), {}});
+    for (;;) {
+        sockaddr_storage peer{};
+        socklen_t peerSize = sizeof(peer);
+        const int client =
+            accept4(socket_, reinterpret_cast<sockaddr*>(&peer), &peerSize, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0) {
+            return;
+        }
+        std::string address = addressOf(peer);
+        waiting_.push_back({client, address, Clock::now() + limits_.headTime, {}});
+        limitWaitingFrom(address);
         if (waiting_.size() > limits_.maxWaiting) {
             close(waiting_.front().socket);
             waiting_.pop_front();
@@ -113,9 +199,21 @@ void Listener::acceptAll() {
     }
 }
 
-bool Listener::readHead(Connection& connection) {
-    std::array<char, MAX_HEAD_BYTES> buffer{};
-    const ssize_t size = recv(connection.socket, buffer.data(), MAX_HEAD_BYTES - connection.head.size(), 0);
+void Listener::limitWaitingFrom(const std::string& address) {
+    const auto isFrom = [&](const Connection& connection) { return connection.address == address; };
+    if (static_cast<std::size_t>(std::ranges::count_if(waiting_, isFrom)) <= limits_.maxWaitingPerAddress) {
+        return;
+    }
+    const auto oldest = std::ranges::find_if(waiting_, isFrom);
+    close(oldest->socket);
+    waiting_.erase(oldest);
+}
+
+bool Listener::readRequest(Connection& connection) {
+    const std::size_t room = connection.length == 0 ? MAX_HEAD_BYTES - connection.head.size()
+                                                    : connection.length - connection.head.size();
+    std::string buffer(room, '\0');
+    const ssize_t size = recv(connection.socket, buffer.data(), room, 0);
     if (size <= 0) {
         if (size == 0 || (errno != EAGAIN && errno != EINTR)) {
             close(connection.socket);
@@ -124,7 +222,40 @@ bool Listener::readHead(Connection& connection) {
         return true;
     }
     connection.head.append(buffer.data(), static_cast<std::size_t>(size));
-    if (connection.head.find(END_OF_HEAD) == std::string::npos && connection.head.size() < MAX_HEAD_BYTES) {
+    if (connection.length == 0) {
+        const std::size_t endOfHead = connection.head.find(END_OF_HEAD);
+        if (endOfHead == std::string::npos) {
+            if (connection.head.size() < MAX_HEAD_BYTES) {
+                return true;
+            }
+            // The library refuses a head that long.
+            handOver(std::move(connection));
+            return false;
+        }
+        const std::size_t headLength = endOfHead + END_OF_HEAD.size();
+        const std::optional<std::size_t> body =
+            bodyLength(std::string_view(connection.head).substr(0, headLength));
+        if (!body) {
+            const std::string refusal = fmt::format(
+                "HTTP/1.1 400 Bad Request\r\nContent-Type: text/html\r\nContent-Length: {}\r\n"
+                "Connection: close\r\n\r\n{}",
+                BAD_REQUEST_PAGE.size(), BAD_REQUEST_PAGE);
+            // Small enough for any socket's buffer: the gate never waits to send it.
+            [[maybe_unused]] const ssize_t sent =
+                send(connection.socket, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            shutdown(connection.socket, SHUT_RDWR);
+            close(connection.socket);
+            return false;
+        }
+        if (*body > limits_.maxBody) {
+            // Refused by the library as too large, without reading it.
+            handOver(std::move(connection));
+            return false;
+        }
+        connection.length = headLength + *body;
+        connection.dueBy = Clock::now() + limits_.requestTime;
+    }
+    if (connection.head.size() < connection.length) {
         return true;
     }
     handOver(std::move(connection));
@@ -158,8 +289,9 @@ void Listener::work() {
 }
 
 void Listener::serveOne(const Connection& connection) {
-    // The head has passed the gate in time; a worker gives the rest its own time, so that a queue of
-    // requests in a rush does not make them late.
+    // The request has passed the gate whole and in time; the reply gets its own time from here, so
+    // that a queue of requests in a rush does not make them late. What is read beyond it, if the
+    // request was too long to wait for, is under the same time as the body had.
     const Clock::time_point now = Clock::now();
     DeadlineStream stream(connection.socket, connection.head, now + limits_.requestTime,
                           now + limits_.replyTime);

@@ -74,11 +74,11 @@ void Records::saveError(const std::string& device, const std::string& message) {
     run("DELETE FROM errors WHERE id <= (SELECT max(id) FROM errors) - ?", {limits_.errors});
 }
 
-std::array<std::int64_t, 3> Records::count() {
+std::array<std::int64_t, 4> Records::count() {
     const Row row = run("SELECT (SELECT count(*) FROM devices), (SELECT count(*) FROM statistics), "
-                        "(SELECT count(*) FROM errors)")
+                        "(SELECT count(*) FROM errors), (SELECT count(*) FROM scores)")
                         .at(0);
-    return {std::stoll(row[0]), std::stoll(row[1]), std::stoll(row[2])};
+    return {std::stoll(row[0]), std::stoll(row[1]), std::stoll(row[2]), std::stoll(row[3])};
 }
 
 bool Records::claimVoucher(const std::string& code, const std::string& device) {
@@ -88,6 +88,8 @@ bool Records::claimVoucher(const std::string& code, const std::string& device) {
 void Records::saveScore(const Score& score, bool isTrusted) {
     run("INSERT OR REPLACE INTO scores VALUES (?, ?, ?)",
         {score.player, score.credits, std::int64_t{isTrusted}});
+    // A player's newest report replaces the last, so the oldest rows are of those who reported longest ago.
+    run("DELETE FROM scores WHERE rowid <= (SELECT max(rowid) FROM scores) - ?", {limits_.scores});
 }
 
 std::optional<std::int64_t> Records::rankOf(const std::string& player) {

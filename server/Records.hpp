@@ -25,6 +25,8 @@ struct RecordLimits {
     std::int64_t devices = 5000;
     std::int64_t statistics = 20'000;
     std::int64_t errors = 500;
+    /// Players on the leaderboard.
+    std::int64_t scores = 5000;
     /// A longer error message is cut.
     std::size_t errorBytes = 16'384;
 };
@@ -37,8 +39,8 @@ public:
     void saveDevice(const std::string& device, const std::string& facts);
     void saveStatistics(const std::string& device, const std::string& game, const std::string& figures);
     void saveError(const std::string& device, const std::string& message);
-    /// How many records of each kind there are: devices, statistics and errors.
-    std::array<std::int64_t, 3> count();
+    /// How many records of each kind there are: devices, statistics, errors and scores.
+    std::array<std::int64_t, 4> count();
 
     /// True for the one caller who gets the voucher, however many ask at once.
     bool claimVoucher(const std::string& code, const std::string& device);

@@ -21,7 +21,7 @@ void announce() {
 Runtime::Runtime(const RuntimeSetup& setup)
     : errorTrap_([this](const UncaughtError& error) { fail(error); }),
       files_(setup.folders),
-      random_(setup.seed),
+      random_(setup.seed, setup.outcomeSeed),
       textures_(setup.graphics),
       stage_(setup.screenOriginX),
       audio_(setup.audioDevice),

@@ -22,6 +22,8 @@ struct RuntimeSetup {
     Transport& transport;
     FolderPaths folders;
     std::uint64_t seed = 0;
+    /// For the generator of outcomes, which has its own.
+    std::uint64_t outcomeSeed = 0;
     float screenOriginX = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "Lobby/GeoLocate/CountryFinder.hpp"
 #include "Lobby/GeoLocate/GeoLocate.hpp"
 #include "Lobby/GeoLocate/GeoLocateMessage.hpp"
+#include "Platform/Scene/Textures.hpp"
 #include "Platform/Ui/CountryTable.hpp"
 #include "Services/GameCoreRes.hpp"
 #include "Support/ServicesFixture.hpp"
@@ -124,9 +125,12 @@ TEST_F(GeoLocateTest, ALocaleCountryThatTheTableLacksIsTheWorld) {
 TEST_F(PlacedGeoLocateTest, AKnownPositionOpensThePageThereAndNarrowsLongLines) {
     const std::string longName(46, 'N');
     const std::string longStreet(51, 'S');
-    offerCasinos(link("index.php?a&response!48*16!" + std::string(40, 'n') + "*street*x*y*12345", "Short") +
-                 link("index.php?b&response!48.5*16.5!" + longName + "*" + longStreet + "*x*y*z", "Long") +
-                 link("index.php?c&response!1*2!three*fields!here", "Broken"));
+    offerCasinos(
+        link("index.php?a&response!48*16!" + std::string(40, 'n') + "*street*x*y*12345", "Short") +
+        link("index.php?b&response!48.5*16.5!" + longName + "*" + longStreet + "*x*y*z", "Long") +
+        link("index.php?c&response!1*2!three*fields!here", "Broken") +
+        link("index.php?d&response!1*2!" + std::string(30'000, 'W') + "*x*y*z*" + std::string(9'000, '9'),
+             "Huge"));
     open();
     platform.advance(POSITION_WAIT + 1s);
     EXPECT_FALSE(platform.alert());
@@ -148,9 +152,23 @@ TEST_F(PlacedGeoLocateTest, AKnownPositionOpensThePageThereAndNarrowsLongLines) 
     EXPECT_FLOAT_EQ(lines.at(0)->xScale(), 0.6F);
     EXPECT_FLOAT_EQ(lines.at(1)->xScale(), 0.2F);
 
+    const std::string shownName = line(1);
     platform.tapText("Broken");
     platform.advance(1s);
-    EXPECT_EQ(line(1), longName);
+    EXPECT_EQ(line(1), shownName);
+
+    // However long a line the page gives, it stays clear of the exit button in the corner and of the
+    // page beside it: cut to its room, with an ellipsis.
+    platform.tapText("Huge");
+    platform.advance(1s);
+    for (const std::size_t at : {0U, 4U}) {
+        const Text& shown = *lines.at(at);
+        EXPECT_THAT(shown.text(), testing::EndsWith("\u2026"));
+        const float width =
+            Textures::getInstance().measureLine(shown.text(), shown.style().font, shown.style().size);
+        EXPECT_LE(width * shown.xScale(), 400);
+        EXPECT_GT(width * shown.xScale(), 300);
+    }
 }
 
 TEST_F(PlacedGeoLocateTest, AClosedFinderLeavesNothingBehind) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Input/Input.hpp"
@@ -141,6 +142,15 @@ TEST(WorldAtlasTest, StitchesArcsBackwardsAndForwardsAndRejectsDamage) {
 
     EXPECT_THROW(WorldAtlas::parse(R"({"type":"Topology","arcs":[]})"), std::runtime_error);
     EXPECT_THROW(WorldAtlas::parse("<html>"), std::runtime_error);
+    for (const char* arc : {"1", "-2", "2147483647", "-2147483648"}) {
+        const std::string pastTheEnd = fmt::format(R"({{"type":"Topology","arcs":[[[0,0],[1,1]]],
+            "objects":{{"countries":{{"geometries":[{{"type":"Polygon","arcs":[[{}]]}}]}}}}}})",
+                                                   arc);
+        EXPECT_THAT(
+            [&] { WorldAtlas::parse(pastTheEnd); },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("map outlines are damaged")))
+            << arc;
+    }
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST(Encodings, MatchTheirStandards) {
 
 TEST(Random, ASeedReplaysAndBothEndsAreDrawn) {
     const auto draws = [](std::uint64_t seed) {
-        const Random random(seed);
+        const Random random(seed, seed);
         std::vector<int> drawn(100);
         std::ranges::generate(drawn, [] { return Random::between(-1, 2); });
         return drawn;
@@ -153,6 +153,23 @@ TEST(Random, ASeedReplaysAndBothEndsAreDrawn) {
     EXPECT_NE(draws(7), draws(8));
     EXPECT_EQ(std::ranges::min(draws(7)), -1);
     EXPECT_EQ(std::ranges::max(draws(7)), 2);
+}
+
+TEST(Random, WhatTheScreenDrawsSaysNothingOfTheNextOutcome) {
+    // Outcomes drawn with any number of draws for the screen between them, or none.
+    const auto outcomes = [](int screenDrawsBetween) {
+        const Random random(7, 11);
+        std::vector<int> drawn(100);
+        std::ranges::generate(drawn, [&] {
+            for (int draw = 0; draw < screenDrawsBetween; ++draw) {
+                Random::fraction();
+            }
+            return Random::outcomes().between(1, 1000);
+        });
+        return drawn;
+    };
+    EXPECT_EQ(outcomes(0), outcomes(3));
+    EXPECT_EQ(outcomes(0), outcomes(1000));
 }
 
 }  // namespace

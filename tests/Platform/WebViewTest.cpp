@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -155,16 +158,34 @@ TEST_F(WebViewTest, APageBeyondItsBoundsIsRefusedAsAFailedLoadIs) {
         {repeated("<div>Casino</div>", 601), "holds more than 600 elements"},
         {repeated("word ", 3001), "holds more than 3000 words"},
     };
+    const auto shown = [&] {
+        std::string all;
+        for (const std::string& text : platform.texts()) {
+            all += text + " ";
+        }
+        return all;
+    };
     const auto view = addView();
     for (const Row& row : rows) {
         platform.network().reply("/casinos", row.html);
         view->load("http://host/casinos");
         platform.advanceFrames(2);
-        std::string shown;
-        for (const std::string& text : platform.texts()) {
-            shown += text + " ";
-        }
-        EXPECT_THAT(shown,
+        EXPECT_THAT(shown(),
+                    testing::HasSubstr("This page cannot be shown. The page " + std::string(row.reason)));
+    }
+
+    // The bounds hold on the page that the parser builds, whatever a quick reading of its text makes of
+    // it: behind a comment that the parser closes at once, or a quote that it takes as a name.
+    const std::vector<Row> hidden{
+        {"<!-->" + repeated("<a>", 21'000) + "many", "holds more than 600 elements"},
+        {"<!--->" + repeated("<div>", 300) + "deep", "nests elements more than 128 deep"},
+        {"<p a\">" + repeated("<table><tr><td>", 5) + "cell <p \"b>", "nests tables more than 4 deep"},
+        {"<!-->" + repeated("word ", 3001), "holds more than 3000 words"},
+    };
+    for (const Row& row : hidden) {
+        view->showHtml(row.html, "http://host/");
+        platform.advanceFrames(2);
+        EXPECT_THAT(shown(),
                     testing::HasSubstr("This page cannot be shown. The page " + std::string(row.reason)));
     }
 
@@ -294,6 +315,23 @@ TEST_F(WebViewTest, ClosingTheViewAbandonsALayoutUnderWay) {
     view.reset();
     platform.advanceFrames(3);
     EXPECT_THAT(platform.texts(), testing::IsEmpty());
+}
+
+TEST_F(WebViewTest, ClosingTheViewWaitsForNoWorkUnderWay) {
+    // One measurement that takes far longer than a player waits for a screen to close, as a parser busy
+    // with a page does, which nothing can break into.
+    constexpr auto STUCK = std::chrono::seconds(20);
+    platform.rulerCount().delay = STUCK;
+    auto view = addView();
+    view->showHtml("<p>Stuck", "http://host/");
+    while (platform.rulerCount().elsewhere == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto closing = std::chrono::steady_clock::now();
+    view->removeSelf();
+    view.reset();
+    platform.advanceFrames(2);
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, STUCK / 2);
 }
 
 TEST_F(WebViewTest, APageThatTakesTooLongToLayOutIsRefused) {

@@ -139,15 +139,43 @@ public:
             throw std::runtime_error("cannot reach the server");
         }
         dripper_ = std::thread([this, drips, pause] {
-            for (int drip = 0; drip < drips && send(socket_, "G", 1, MSG_NOSIGNAL) == 1; ++drip) {
+            for (int drip = 0; drip < drips && ::send(socket_, "G", 1, MSG_NOSIGNAL) == 1; ++drip) {
                 std::this_thread::sleep_for(pause);
             }
         });
     }
 
     ~Pest() {
-        dripper_.join();
+        if (dripper_.joinable()) {
+            dripper_.join();
+        }
         close(socket_);
+    }
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Goes on sending `drips` bytes, one every `pause`, until the server hangs up.
+    void drip(int drips, Millis pause) {
+        if (dripper_.joinable()) {
+            dripper_.join();
+        }
+        dripper_ = std::thread([this, drips, pause] {
+            for (int drip = 0; drip < drips && ::send(socket_, "x", 1, MSG_NOSIGNAL) == 1; ++drip) {
+                std::this_thread::sleep_for(pause);
+            }
+        });
+    }
+
+    /// All that the server sends until it hangs up, or for at most two seconds.
+    std::string receive() const {
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        std::string received;
+        std::array<char, 4096> buffer{};
+        for (ssize_t size = 0; (size = recv(socket_, buffer.data(), buffer.size(), 0)) > 0;) {
+            received.append(buffer.data(), static_cast<std::size_t>(size));
+        }
+        return received;
     }
 
     Pest(const Pest&) = delete;
@@ -183,15 +211,66 @@ TEST_F(GameServerTest, ClientsThatSendNothingOrDripTheirRequestLockNobodyOut) {
     EXPECT_TRUE(pests.back()->isDroppedWithin(3s));
 }
 
+/// Sends `request` whole on a connection of its own and answers the status line of the reply.
+std::string statusLineOf(int port, const std::string& request) {
+    Pest client(port, 0, 0ms);
+    client.send(request);
+    const std::string reply = client.receive();
+    return reply.substr(0, reply.find("\r\n"));
+}
+
+TEST_F(GameServerTest, RefusesRequestsWhoseFramingCanBeReadTwoWays) {
+    const auto form = [](std::string_view headers, std::string_view body = "&ID=d&DEV=Pad") {
+        return fmt::format("POST /quenzy/UVQ_1.5.1/welcome.php HTTP/1.1\r\nHost: h\r\n{}\r\n{}", headers,
+                           body);
+    };
+    for (const std::string& ambiguous : {
+             form("Content-Length: 13\r\nContent-Length: 14\r\n"),
+             form("Content-Length: 13\r\nContent-Length: 13\r\n"),
+             form("Content-Length: +13\r\n"),
+             form("Content-Length: 0xd\r\n"),
+             form("Content-Length: 13, 13\r\n"),
+             form("Content-Length: 13\r\nTransfer-Encoding: chunked\r\n"),
+             form("Content-Length: 13\r\nX-Note: one\r\n  two\r\n"),
+             form("Content-Length : 13\r\n"),
+             form("Content-Length: 13\nX-Note: bare\r\n"),
+         }) {
+        EXPECT_EQ(statusLineOf(server->port(), ambiguous), "HTTP/1.1 400 Bad Request") << ambiguous;
+    }
+    EXPECT_EQ(statusLineOf(server->port(), form("Content-Length:  13 \r\n")), "HTTP/1.1 200 OK");
+}
+
+TEST_F(GameServerTest, ClientsThatDripTheirBodiesLockNobodyOut) {
+    std::vector<std::unique_ptr<Pest>> pests;
+    for (int dripping = 0; dripping < 64; ++dripping) {
+        pests.push_back(std::make_unique<Pest>(server->port(), 0, 0ms));
+        pests.back()->send(
+            "POST /quenzy/UVQ_1.5.1/collect.php HTTP/1.1\r\nHost: h\r\nContent-Length: 4000\r\n\r\n");
+        pests.back()->drip(4000, 500ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    for (int plain = 0; plain < 3; ++plain) {
+        CurlTransport transport({.interactive = 1000ms});
+        const HttpReply reply = awaitReply(transport, request("GameContent/Title/a.png", CREDENTIAL));
+        EXPECT_FALSE(reply.error) << *reply.error;
+        EXPECT_EQ(reply.body, "picture");
+    }
+    EXPECT_TRUE(pests.back()->isDroppedWithin(3s));
+}
+
 TEST_F(GameServerTest, KeepsOnlyTheMostRecentRecordsOfWhatAnyoneMaySend) {
-    server::Records records(folder.path() / "capped.db", {.devices = 3, .statistics = 3, .errors = 3});
+    server::Records records(folder.path() / "capped.db",
+                            {.devices = 3, .statistics = 3, .errors = 3, .scores = 3});
     for (int sent = 0; sent < 10; ++sent) {
         const std::string device = fmt::format("device {}", sent);
         records.saveDevice(device, "{}");
         records.saveStatistics(device, "ALL_GAMES", "{}");
         records.saveError(device, std::string(20'000, 'x'));
+        records.saveScore({device, sent}, true);
     }
-    EXPECT_EQ(records.count(), (std::array<std::int64_t, 3>{3, 3, 3}));
+    EXPECT_EQ(records.count(), (std::array<std::int64_t, 4>{3, 3, 3, 3}));
+    EXPECT_EQ(records.rankOf("device 9"), 1);
+    EXPECT_EQ(records.rankOf("device 6"), std::nullopt);
 
     EXPECT_EQ(post("welcome.php", "&ID=d&DEV=" + std::string(10'000, 'x')).status, 413);
     EXPECT_EQ(post("collect.php", "&ID=d&G=" + std::string(10'000, 'x')).status, 413);

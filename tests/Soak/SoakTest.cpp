@@ -8,7 +8,7 @@ namespace {
 using namespace testing;
 
 /// A seed whose player takes every detour within a short game.
-constexpr std::uint64_t SEED_WITH_DETOURS = 7;
+constexpr std::uint64_t SEED_WITH_DETOURS = 3;
 
 SoakReport soak(std::uint64_t seed, double minutes, Fault plant = Fault::None) {
     return Soak({.seed = seed, .minutes = minutes, .plant = plant}).run();

@@ -231,7 +231,8 @@ TEST_P(TwinTest, AHalfAloneHasItsMomentAfterItsDelayUnlessCutShort) {
     game.spin(oneHalf(SpecialAnimation::Left));
     game.playUntil(ANIMATE_SYMBOLS);
     game.advance(twin.halfDelay - 100ms);
-    game.pressSpin();
+    // The spin that cuts it short is of its own a plain win, whatever the generator would draw.
+    game.spin(game.findStops(isPlainWin));
     game.advance(6s);
     if (!twin.halfSound.empty()) {
         EXPECT_EQ(screen.audio().timesPlayed(twin.halfSound), 0) << "cut short before its time";

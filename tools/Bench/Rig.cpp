@@ -39,7 +39,8 @@ Rig::Rig(const fs::path& data)
                 .audioDevice = audioDevice_,
                 .transport = transport_,
                 .folders = folders_,
-                .seed = 1}) {}
+                .seed = 1,
+                .outcomeSeed = 2}) {}
 
 void Rig::frame(SceneFigures* scene, const Arrival& input) {
     drainEvents();

@@ -9,7 +9,7 @@
 namespace quenzy {
 namespace {
 
-/// Rolls with the app's source of chance.
+/// Rolls with the app's generator of outcomes.
 class HouseDice final : public Dice {
 public:
     explicit HouseDice(Draw draw) : draw_(draw) {}
@@ -17,7 +17,7 @@ public:
     int roll(int low, int high) override {
         const auto decided =
             DrawOverride::hasInstance() ? DrawOverride::getInstance().roll(draw_, low, high) : std::nullopt;
-        return decided ? *decided : Random::between(low, high);
+        return decided ? *decided : Random::outcomes().between(low, high);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "Lobby/GeoLocate/CountryFinder.hpp"
 #include "Lobby/GeoLocate/GeoLocateMessage.hpp"
 #include "Platform/Net/Http.hpp"
+#include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Device.hpp"
 #include "Platform/Ui/Dialogs.hpp"
 #include "Services/Globals.hpp"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float LINES_AXIS = 260;
 constexpr float FIRST_LINE_Y = 28;
+/// How wide a line may be: from beside the exit button in the corner to as far on the other side.
+constexpr float LINE_ROOM = 2 * (LINES_AXIS - 60);
 constexpr float LINE_STEP = 27;
 constexpr float OPEN_BUTTON_Y = 188;
 constexpr Color JACKPOT_GOLD{228, 202, 66};
@@ -171,10 +174,19 @@ void GeoLocate::showCasino(const CasinoSelection& casino) {
         screen_->description.at(line)->setText(casino.lines.at(line));
     }
     adjustTextScale();
+    // The lines come from the page, which may make them any length: each is cut to its room.
+    for (const auto& line : screen_->description) {
+        const TextStyle& style = line->style();
+        const float room = LINE_ROOM / line->xScale();
+        line->setText(Text::fitted(line->text(), room, [&](std::string_view piece) {
+            return Textures::getInstance().measureLine(std::string(piece), style.font, style.size);
+        }));
+    }
 
     MapView& map = *screen_->map;
     map.removeAllMarkers();
-    map.addMarker({casino.point, casino.lines.at(0), casino.lines.at(1)});
+    // Titled as the lines show them, cut to their room.
+    map.addMarker({casino.point, screen_->description.at(0)->text(), screen_->description.at(1)->text()});
     if (screen_->noLocation) {
         map.setCentre(casino.point, true);
         return;

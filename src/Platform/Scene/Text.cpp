@@ -188,6 +188,20 @@ Size Text::layOut() {
     return planned.box;
 }
 
+std::string Text::fitted(std::string_view line, float width,
+                         const std::function<float(std::string_view)>& widthOf) {
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    // No place holds more letters than this; the rest is not worth measuring.
+    const std::string_view start = startOf(line, LONGEST_LINE_BYTES);
+    if (start.size() == line.size() && widthOf(line) <= width) {
+        return std::string(line);
+    }
+    const std::string_view kept = fittingStart(start, [&](std::string_view piece) {
+        return widthOf(std::string(piece) + std::string(ELLIPSIS)) <= width;
+    });
+    return std::string(kept) + std::string(ELLIPSIS);
+}
+
 std::vector<std::size_t> Text::cutIntoPieces(std::string_view line,
                                              const std::function<float(std::string_view)>& widthOf) {
     const auto narrowerThan = [&](float width) {

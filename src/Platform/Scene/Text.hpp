@@ -47,6 +47,11 @@ public:
     static std::vector<std::size_t> cutIntoPieces(std::string_view line,
                                                   const std::function<float(std::string_view)>& widthOf);
 
+    /// `line` as it fits in `width`: itself if it does, else its longest start that fits with an
+    /// ellipsis after it, cut between characters. For a text from outside that has a place of its own.
+    static std::string fitted(std::string_view line, float width,
+                              const std::function<float(std::string_view)>& widthOf);
+
     /// Measures a line of type at a size.
     using Measure = std::function<float(const std::string& line, Font font, float size)>;
     /// A piece of type as a text sets it: a line, or a part of one too wide for a single texture.

@@ -42,6 +42,7 @@ Desktop::Desktop(const DesktopOptions& options)
                 .transport = transport_,
                 .folders = options.folders,
                 .seed = Random::freshSeed(),
+                .outcomeSeed = Random::freshSeed(),
                 .screenOriginX = Viewport::screenOriginFor(options.window)}) {
     // Before the first frame, for the texts that the app makes as it starts.
     graphics_.setPixelsPerPoint(window_.pixelsPerPoint());

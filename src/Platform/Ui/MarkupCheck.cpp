@@ -144,13 +144,23 @@ std::size_t wordsIn(std::string_view text) {
 
 }  // namespace
 
-std::string tooLarge(const MarkupLimits& limits) {
-    return fmt::format("The page is larger than {} kB.", limits.bytes / 1024);
+std::string whyBeyond(MarkupBound bound, const MarkupLimits& limits) {
+    switch (bound) {
+        case MarkupBound::bytes: return fmt::format("The page is larger than {} kB.", limits.bytes / 1024);
+        case MarkupBound::depth:
+            return fmt::format("The page nests elements more than {} deep.", limits.depth);
+        case MarkupBound::tableDepth:
+            return fmt::format("The page nests tables more than {} deep.", limits.tableDepth);
+        case MarkupBound::elements:
+            return fmt::format("The page holds more than {} elements.", limits.elements);
+        case MarkupBound::words: return fmt::format("The page holds more than {} words.", limits.words);
+    }
+    return {};
 }
 
 std::optional<std::string> checkMarkup(std::string_view html, const MarkupLimits& limits) {
     if (html.size() > limits.bytes) {
-        return tooLarge(limits);
+        return whyBeyond(MarkupBound::bytes, limits);
     }
     OpenElements open;
     std::size_t elements = 0;
@@ -160,7 +170,7 @@ std::optional<std::string> checkMarkup(std::string_view html, const MarkupLimits
         const std::size_t tag = std::min(html.find('<', at), html.size());
         words += wordsIn(html.substr(at, tag - at));
         if (words > limits.words) {
-            return fmt::format("The page holds more than {} words.", limits.words);
+            return whyBeyond(MarkupBound::words, limits);
         }
         at = tag;
         if (at == html.size()) {
@@ -186,7 +196,7 @@ std::optional<std::string> checkMarkup(std::string_view html, const MarkupLimits
             continue;
         }
         if (++elements > limits.elements) {
-            return fmt::format("The page holds more than {} elements.", limits.elements);
+            return whyBeyond(MarkupBound::elements, limits);
         }
         if (isVoid(name)) {
             continue;
@@ -197,10 +207,10 @@ std::optional<std::string> checkMarkup(std::string_view html, const MarkupLimits
         }
         open.open(name);
         if (open.depth() > limits.depth) {
-            return fmt::format("The page nests elements more than {} deep.", limits.depth);
+            return whyBeyond(MarkupBound::depth, limits);
         }
         if (name == "table" && open.tables() > limits.tableDepth) {
-            return fmt::format("The page nests tables more than {} deep.", limits.tableDepth);
+            return whyBeyond(MarkupBound::tableDepth, limits);
         }
     }
     return std::nullopt;

@@ -19,11 +19,15 @@ struct MarkupLimits {
     std::size_t words = 0;
 };
 
-/// Reads the tags of a page as an HTML parser would nest them, closely enough to bound the tree that
-/// it makes, and answers why the page is beyond `limits`, or nothing if it is within them. Where the
-/// reading is unsure, it errs towards the deeper tree.
+/// The bounds of `MarkupLimits`, each of which a page can break.
+enum class MarkupBound { bytes, depth, tableDepth, elements, words };
+
+/// Reads the tags of a page much as an HTML parser would nest them, and answers why the page is beyond
+/// `limits`, or nothing if it seems within them. It is quick and refuses most pages that are too much
+/// before a parser spends time on them; the bounds that hold are those of the page that the parser
+/// builds, which `WebPage` checks.
 std::optional<std::string> checkMarkup(std::string_view html, const MarkupLimits& limits);
-/// Why a page larger than `limits` allows is refused.
-std::string tooLarge(const MarkupLimits& limits);
+/// Why a page beyond `bound` of `limits` is refused.
+std::string whyBeyond(MarkupBound bound, const MarkupLimits& limits);
 
 }  // namespace quenzy

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
-#include "Platform/Core/BackgroundWork.hpp"
 #include "Platform/Scene/Ruler.hpp"
 #include "Platform/Ui/MarkupCheck.hpp"
 #include "Platform/Ui/PageLayout.hpp"
@@ -48,7 +42,8 @@ public:
     };
 
     PageWorker(std::unique_ptr<Ruler> ruler, Limits limits);
-    /// Abandons what is under way, and waits the moment that the thread takes to stop.
+    /// Abandons what is under way and lets the thread go without waiting for it: a page can keep the
+    /// parser busy for seconds, and neither a frame nor the app's exit waits for that.
     ~PageWorker();
     PageWorker(const PageWorker&) = delete;
     PageWorker& operator=(const PageWorker&) = delete;
@@ -65,41 +60,12 @@ public:
     std::vector<Result> take();
 
 private:
-    /// What the thread keeps, which only it touches.
-    struct Desk {
-        std::unique_ptr<Ruler> ruler;
-        std::unique_ptr<WebPage> page;
-        PageNumber number = 0;
-        std::chrono::steady_clock::time_point deadline;
-        int width = 0;
-    };
-    using Chore = std::function<void(Desk&)>;
+    /// What the thread and its owner share; the thread holds it for as long as it runs, so that it may
+    /// outlive the worker.
+    class Line;
 
-    void post(Chore chore);
-    void run(const std::stop_token& stop, std::unique_ptr<Ruler> ruler);
-    /// Does `work` on the page `page` within the time limit, and sends what it answers. Work that is
-    /// abandoned sends nothing; work that fails or runs out of time refuses the page.
-    void attempt(Desk& desk, PageNumber page, const std::function<Result::Answer(Desk&)>& work);
-    /// Reads a page and lays it out with no pictures yet.
-    void read(Desk& desk, const std::string& html, int width);
-    /// Lays out the refusal page in place of the desk's page.
-    void refuse(Desk& desk, const std::string& reason, int width);
-    /// Throws, ending the work on the desk's page, once it has been abandoned or has run out of time.
-    void checkpoint(const Desk& desk) const;
-    void send(Desk& desk, Result result);
-    void send(Result result);
-
-    Limits limits_;
-    BackgroundWork& backgroundWork_;
+    std::shared_ptr<Line> line_;
     PageNumber lastOpened_ = 0;
-    /// The page whose work is still wanted; none once the worker is going.
-    std::atomic<PageNumber> wanted_ = 0;
-    std::mutex mutex_;
-    std::condition_variable_any posted_;
-    std::deque<Chore> chores_;
-    std::vector<Result> results_;
-    /// Last, so that it stops before the rest goes.
-    std::jthread thread_;
 };
 
 }  // namespace quenzy

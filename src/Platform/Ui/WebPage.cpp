@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
+
+#include <litehtml/el_text.h>
 
 #include "Platform/Scene/Font.hpp"
 #include "Platform/Scene/Stage.hpp"
@@ -27,6 +30,11 @@ constexpr long long FARTHEST = 1'000'000;
 int bounded(long long value) {
     return static_cast<int>(std::clamp(value, -FARTHEST, FARTHEST));
 }
+
+/// What the parser builds around every page, whether the page writes it or not: html, head and body,
+/// the body two deep.
+constexpr std::size_t FRAME_ELEMENTS = 3;
+constexpr std::size_t FRAME_DEPTH = 2;
 
 /// What every page starts from, before its own style sheets.
 constexpr const char* BASE_STYLE = R"(
@@ -81,6 +89,40 @@ bool isUniform(const litehtml::borders& borders) {
     return same(borders.left) && same(borders.right) && same(borders.bottom);
 }
 
+/// What the parser makes in place of an element past the page's bound: it holds nothing, so that
+/// the parser goes over the rest of the page without building it.
+class Unbuilt final : public litehtml::html_tag {
+public:
+    using html_tag::html_tag;
+    bool appendChild(const litehtml::element::ptr& /*el*/) override { return false; }
+};
+
+/// How much of each bound a built page takes.
+struct Built {
+    std::size_t depth = 0;
+    std::size_t tableDepth = 0;
+    std::size_t words = 0;
+};
+
+/// Adds what `element`, `depth` elements deep and within `tables` tables, holds to `built`.
+void measure(const litehtml::element& element, std::size_t depth, std::size_t tables, Built& built) {
+    const bool isTag = dynamic_cast<const litehtml::html_tag*>(&element) != nullptr;
+    if (!isTag) {
+        const bool isWord =
+            dynamic_cast<const litehtml::el_text*>(&element) != nullptr && !element.is_white_space();
+        built.words += isWord ? 1 : 0;
+        return;
+    }
+    ++depth;
+    const char* name = element.get_tagName();
+    tables += name != nullptr && std::string_view(name) == "table" ? 1 : 0;
+    built.depth = std::max(built.depth, depth);
+    built.tableDepth = std::max(built.tableDepth, tables);
+    for (std::size_t child = 0; child < element.get_children_count(); ++child) {
+        measure(*element.get_child(static_cast<int>(child)), depth, tables, built);
+    }
+}
+
 bool isDrawn(const litehtml::border& side) {
     return side.width > 0 && side.style != litehtml::border_style_none &&
            side.style != litehtml::border_style_hidden && side.color.alpha > 0;
@@ -88,13 +130,35 @@ bool isDrawn(const litehtml::border& side) {
 
 }  // namespace
 
-WebPage::WebPage(const std::string& html, int width, Ruler& ruler, Checkpoint checkpoint)
+WebPage::WebPage(const std::string& html, int width, Ruler& ruler, const MarkupLimits& bounds,
+                 Checkpoint checkpoint)
     : ruler_(ruler),
+      bounds_(bounds),
       checkpoint_(std::move(checkpoint)),
       width_(width),
       context_(std::make_unique<litehtml::context>()) {
     context_->load_master_stylesheet(BASE_STYLE);
     document_ = litehtml::document::createFromString(html.c_str(), this, context_.get());
+    checkBuilt();
+}
+
+void WebPage::checkBuilt() const {
+    if (elementsMade_ > bounds_.elements + FRAME_ELEMENTS) {
+        throw BeyondBounds(whyBeyond(MarkupBound::elements, bounds_));
+    }
+    Built built;
+    if (const litehtml::element::ptr root = document_->root()) {
+        measure(*root, 0, 0, built);
+    }
+    if (built.depth > bounds_.depth + FRAME_DEPTH) {
+        throw BeyondBounds(whyBeyond(MarkupBound::depth, bounds_));
+    }
+    if (built.tableDepth > bounds_.tableDepth) {
+        throw BeyondBounds(whyBeyond(MarkupBound::tableDepth, bounds_));
+    }
+    if (built.words > bounds_.words) {
+        throw BeyondBounds(whyBeyond(MarkupBound::words, bounds_));
+    }
 }
 
 WebPage::~WebPage() {
@@ -381,9 +445,13 @@ void WebPage::get_client_rect(litehtml::position& client) const {
     client = litehtml::position(0, 0, width_, static_cast<int>(Stage::HEIGHT));
 }
 
-std::shared_ptr<litehtml::element> WebPage::create_element(
-    const litehtml::tchar_t* /*tag_name*/, const litehtml::string_map& /*attributes*/,
-    const std::shared_ptr<litehtml::document>& /*doc*/) {
+std::shared_ptr<litehtml::element> WebPage::create_element(const litehtml::tchar_t* /*tag_name*/,
+                                                           const litehtml::string_map& /*attributes*/,
+                                                           const std::shared_ptr<litehtml::document>& doc) {
+    // Counted where the parser makes them, whatever a reading of the page's text would make of it.
+    if (++elementsMade_ > bounds_.elements + FRAME_ELEMENTS) {
+        return std::make_shared<Unbuilt>(doc);
+    }
     return nullptr;
 }
 

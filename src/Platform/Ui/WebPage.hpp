@@ -4,12 +4,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <litehtml/litehtml.h>
 
 #include "Platform/Scene/Ruler.hpp"
+#include "Platform/Ui/MarkupCheck.hpp"
 #include "Platform/Ui/PageLayout.hpp"
 
 namespace quenzy {
@@ -25,8 +27,15 @@ public:
     /// page is then of no further use.
     using Checkpoint = std::function<void()>;
 
-    /// `width` is the view's, in pixels, which media queries see while the page is read.
-    WebPage(const std::string& html, int width, Ruler& ruler, Checkpoint checkpoint);
+    /// Thrown when the page that the parser builds is beyond its bounds; it says which.
+    struct BeyondBounds : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// `width` is the view's, in pixels, which media queries see while the page is read. The page is
+    /// built no further than `bounds` allow, and refused with `BeyondBounds` if it is beyond them.
+    WebPage(const std::string& html, int width, Ruler& ruler, const MarkupLimits& bounds,
+            Checkpoint checkpoint);
     ~WebPage();
     WebPage(const WebPage&) = delete;
     WebPage& operator=(const WebPage&) = delete;
@@ -87,6 +96,8 @@ private:
         float end;
     };
 
+    /// Throws `BeyondBounds` if the page as built is deeper or wordier than its bounds allow.
+    void checkBuilt() const;
     const FontChoice& fontOf(litehtml::uint_ptr handle) const;
     void flushRun();
     void addWords(std::string words, const FontChoice& choice, Color color, Vec2 topLeft);
@@ -95,7 +106,10 @@ private:
     PageLayout& painted();
 
     Ruler& ruler_;
+    MarkupLimits bounds_;
     Checkpoint checkpoint_;
+    /// The elements that the parser has made so far; past the bound, what it makes holds nothing.
+    std::size_t elementsMade_ = 0;
     std::vector<FontChoice> fonts_;
     int width_ = 0;
     PictureSizes pictures_;

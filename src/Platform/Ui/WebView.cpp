@@ -131,7 +131,7 @@ void WebView::fetch(const std::string& url) {
     request_ = Http::getInstance().send(request, scope_.bind([this, url](const HttpReply& reply) {
         isLoading_ = false;
         if (reply.error && reply.error->find("too large") != std::string::npos) {
-            showHtml(failurePage(tooLarge(PAGE_LIMITS)), url);
+            showHtml(failurePage(whyBeyond(MarkupBound::bytes, PAGE_LIMITS)), url);
         } else if (reply.error) {
             showHtml(failurePage("The server cannot be reached."), url);
         } else if (reply.status >= FIRST_ERROR_STATUS) {

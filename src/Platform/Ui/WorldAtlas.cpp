@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace quenzy {
@@ -39,12 +40,20 @@ std::vector<Arc> decodeArcs(const Json& topology) {
     return arcs;
 }
 
+[[noreturn]] void damaged(const std::string& why) {
+    throw std::runtime_error("The map outlines are damaged: " + why);
+}
+
 WorldAtlas::Ring stitch(const Json& arcIndices, const std::vector<Arc>& arcs) {
     WorldAtlas::Ring ring;
     for (const Json& index : arcIndices) {
         const int number = index.get<int>();
         // A negative index is the one's complement of an arc that runs backwards.
-        const Arc& arc = arcs.at(static_cast<std::size_t>(number >= 0 ? number : ~number));
+        const auto arcIndex = static_cast<std::size_t>(number >= 0 ? number : ~number);
+        if (arcIndex >= arcs.size()) {
+            damaged(fmt::format("arc {} of {} is asked for", number, arcs.size()));
+        }
+        const Arc& arc = arcs[arcIndex];
         const auto append = [&](auto begin, auto end) {
             ring.insert(ring.end(), ring.empty() ? begin : std::next(begin), end);
         };
@@ -125,7 +134,7 @@ WorldAtlas WorldAtlas::parse(std::string_view topoJson) {
             atlas.countries_.push_back(std::move(country));
         }
     } catch (const Json::exception& error) {
-        throw std::runtime_error(std::string("The map outlines are damaged: ") + error.what());
+        damaged(error.what());
     }
     return atlas;
 }

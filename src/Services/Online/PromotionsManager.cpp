@@ -1,5 +1,8 @@
 #include "Services/Online/PromotionsManager.hpp"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "Platform/Billing/StorePage.hpp"
 #include "Platform/Net/Http.hpp"
 #include "Platform/Scene/PictureSize.hpp"
@@ -20,6 +23,15 @@ constexpr std::string_view LIST_FILE = "promotions.json";
 /// The room beside the lobby's buttons, where the game list runs; a tile is three title tiles high
 /// at the most.
 constexpr Size LARGEST_PICTURE{512, 384};
+/// However many promotions a list holds, the first of these are prepared and the rest left out, so
+/// that the game list and the caches folder stay small.
+constexpr std::size_t MOST_PROMOTIONS = 24;
+/// Far more than a picture of the largest size takes, as PNG, JPEG or GIF.
+constexpr std::size_t MOST_PICTURE_BYTES = 1'000'000;
+/// What the cached pictures of all promotions may take together.
+constexpr std::uintmax_t MOST_CACHED_BYTES = 8'000'000;
+/// The cached pictures of promotions are named so.
+constexpr std::string_view PICTURE_PREFIX = "glp_";
 
 std::string promotionUrl(std::string_view file) {
     return Globals::server().appUrl(fmt::format("Promotions/{}", file));
@@ -58,6 +70,33 @@ void showLaunchFailure(const PromotionInfo& info) {
                                       {"OK"}});
 }
 
+/// The promotions of all lists, in their order, as many as are prepared.
+std::vector<ListedPromotion> firstOf(const std::vector<std::vector<ListedPromotion>>& lists) {
+    std::vector<ListedPromotion> first;
+    for (const std::vector<ListedPromotion>& list : lists) {
+        for (const ListedPromotion& item : list) {
+            if (first.size() == MOST_PROMOTIONS) {
+                printLine("Leaving out the promotions past the first {}.", MOST_PROMOTIONS);
+                return first;
+            }
+            first.push_back(item);
+        }
+    }
+    return first;
+}
+
+/// Removes the cached pictures of promotions that `listed` does not hold.
+void dropUnlisted(const std::vector<ListedPromotion>& listed) {
+    Files& files = Files::getInstance();
+    for (const std::string& name : files.list(Folder::Caches)) {
+        const bool isListed = std::ranges::any_of(
+            listed, [&](const ListedPromotion& item) { return item.promotion.picture->name == name; });
+        if (name.starts_with(PICTURE_PREFIX) && !isListed) {
+            files.remove({name, Folder::Caches});
+        }
+    }
+}
+
 }  // namespace
 
 void Promotion::run() const {
@@ -69,9 +108,7 @@ void PromotionsManager::startUpdateData() {
         if (reply.error || reply.status != HTTP_OK) {
             printLine("Could not fetch {}: Status={}", promotionUrl(LIST_FILE), reply.status);
         } else if (const auto lists = parsePromotionList(reply.body, ownPlatform())) {
-            for (const auto& listed : *lists) {
-                updatePromotionsForPlatform(listed);
-            }
+            updatePromotionsForPlatform(firstOf(*lists));
         } else {
             printLine("Failed to parse promotions JSON.");
         }
@@ -105,6 +142,7 @@ void PromotionsManager::runPromotion(const PromotionInfo& info) {
 }
 
 void PromotionsManager::updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed) {
+    dropUnlisted(listed);
     for (const ListedPromotion& item : listed) {
         if (checkHash(item)) {
             addReadyPromotion(item.promotion);
@@ -116,22 +154,32 @@ void PromotionsManager::updatePromotionsForPlatform(const std::vector<ListedProm
 
 void PromotionsManager::download(const ListedPromotion& listed) {
     const FileRef& file = listed.promotion.picture.value();
-    Http::getInstance().download(
-        freshRequest(listed.imageName), file, scope_.bind([this, listed, file](const HttpReply& reply) {
-            if (reply.error) {
-                printLine("Failed downloading {}", listed.imageName);
-            } else if (checkHash(listed)) {
-                printLine("Downloaded {}", file.name);
-                addReadyPromotion(listed.promotion);
-            } else {
-                printLine("Download of {} failed with hash error.", listed.imageName);
-            }
-        }));
+    HttpRequest request = freshRequest(listed.imageName);
+    request.maxReplyBytes = MOST_PICTURE_BYTES;
+    Http::getInstance().download(request, file, scope_.bind([this, listed, file](const HttpReply& reply) {
+        if (reply.error) {
+            printLine("Failed downloading {}", listed.imageName);
+        } else if (checkHash(listed)) {
+            printLine("Downloaded {}", file.name);
+            addReadyPromotion(listed.promotion);
+        } else {
+            printLine("Download of {} failed with hash error.", listed.imageName);
+        }
+    }));
 }
 
 void PromotionsManager::addReadyPromotion(const Promotion& promotion) {
     const FileRef& picture = promotion.picture.value();
-    const std::optional<Size> size = declaredPictureSize(Files::getInstance().pathOf(picture));
+    const std::filesystem::path path = Files::getInstance().pathOf(picture);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (error || bytes > MOST_PICTURE_BYTES || cachedBytes_ + bytes > MOST_CACHED_BYTES) {
+        printLine("Leaving out a promotion: {} would take the cached pictures past {} bytes.", picture.name,
+                  MOST_CACHED_BYTES);
+        Files::getInstance().remove(picture);
+        return;
+    }
+    const std::optional<Size> size = declaredPictureSize(path);
     if (!size || size->width < 1 || size->height < 1) {
         printLine("Leaving out a promotion: {} is no picture.", picture.name);
         return;
@@ -143,6 +191,7 @@ void PromotionsManager::addReadyPromotion(const Promotion& promotion) {
     }
     // Decoded in the background, so that the lobby that shows it next finds it ready.
     Textures::getInstance().prefetch(picture);
+    cachedBytes_ += bytes;
     promotions_.push_back(promotion);
 }
 

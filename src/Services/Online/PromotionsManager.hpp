@@ -18,8 +18,8 @@ public:
     void runPromotion(const PromotionInfo& info);
 
 private:
-    /// Readies the promotions of one entry for this platform: those whose picture is here at once, the
-    /// others once it has been downloaded.
+    /// Readies the promotions listed for this platform, as many as are prepared: those whose picture is
+    /// here at once, the others once it has been downloaded. Cached pictures that none of them names go.
     void updatePromotionsForPlatform(const std::vector<ListedPromotion>& listed);
     void download(const ListedPromotion& listed);
     void addReadyPromotion(const Promotion& promotion);
@@ -29,6 +29,8 @@ private:
     void offerStore(const PromotionInfo& info);
 
     std::vector<Promotion> promotions_;
+    /// What the pictures of the ready promotions take in the caches folder.
+    std::uintmax_t cachedBytes_ = 0;
     Scope scope_;
 };
 

@@ -1,6 +1,7 @@
 #include "Services/Online/Vouchers.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/core.h>
@@ -20,9 +21,16 @@ namespace {
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr Millis INDICATOR_LINGER = 100ms;
 
-/// A grant larger than any meter holds is as large as one can be.
-Credits grantIn(const Json& reply, const char* name) {
-    const double grant = numberField(reply, name, 0, std::numeric_limits<double>::infinity()).value_or(0);
+/// A grant given as a number, or as a text that is a finite one; absent, of another type or below 0, it
+/// is none. A grant larger than any meter holds is as large as one can be. A text that is no finite
+/// number ("inf", "nan", a word) makes the reply malformed, and gives nothing.
+std::optional<Credits> grantIn(const Json& reply, const char* name) {
+    constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
+    const std::optional<double> number = numberField(reply, name, -NO_LIMIT, NO_LIMIT);
+    if (fieldOf(reply, name).is_string() && (!number || !std::isfinite(*number))) {
+        return std::nullopt;
+    }
+    const double grant = number && *number > 0 ? *number : 0;
     return Credits{static_cast<std::int64_t>(std::min(grant, static_cast<double>(MAX_METER_VALUE)))};
 }
 
@@ -73,12 +81,15 @@ Vouchers::Booking Vouchers::bookVoucher(Grant grant) {
 
 void Vouchers::takeReply(const HttpReply& reply, const std::string& code, const OnOutcome& onOutcome) {
     const Json answer = decodeJson(reply.body);
+    const bool isObject = answer.is_object();
+    const std::optional<Credits> credits = isObject ? grantIn(answer, "credits") : std::nullopt;
+    const std::optional<Credits> collectBonus = isObject ? grantIn(answer, "collect_bonus") : std::nullopt;
     if (reply.error || reply.status >= FIRST_ERROR_STATUS) {
         onOutcome({false, "Error while communicating with server. Please try again later."});
-    } else if (!answer.is_object()) {
+    } else if (!isObject || (isAccepted(answer) && (!credits || !collectBonus))) {
         onOutcome({false, "Unknown response from the server, please contact the support team."});
     } else if (isAccepted(answer)) {
-        VoucherRedeemed voucher{code, grantIn(answer, "credits"), grantIn(answer, "collect_bonus")};
+        VoucherRedeemed voucher{code, *credits, *collectBonus};
         const Booking booking =
             bookVoucher({.credits = voucher.voucherCredits, .collectBonus = voucher.voucherCollectBonus});
         voucher.voucherCredits = booking.credits;

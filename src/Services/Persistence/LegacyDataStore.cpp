@@ -48,6 +48,12 @@ void removeFile(std::string_view name) {
     }
 }
 
+/// An amount of credits, which no meter holds below 0: a negative one is as unreadable as a word.
+std::optional<Credits> creditsIn(std::string_view text) {
+    const std::optional<std::int64_t> amount = parseMeterNumber(text);
+    return amount && *amount >= 0 ? std::optional(Credits{*amount}) : std::nullopt;
+}
+
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -84,13 +90,11 @@ Credits LegacyDataStore::readCreditsFromDisk() const {
         return START_BALANCE;
     }
     // The older version wrote a blank after the colon.
-    const auto balance = parseMeterNumber(text->substr(std::min(colon + 2, text->size())));
-    return balance ? Credits{*balance} : START_BALANCE;
+    return creditsIn(text->substr(std::min(colon + 2, text->size()))).value_or(START_BALANCE);
 }
 
 Credits LegacyDataStore::getCollectFreeCredits() const {
-    const auto bonus = parseMeterNumber(readFile(COLLECT_FILE).value_or(""));
-    return bonus ? Credits{*bonus} : START_COLLECT_BONUS;
+    return creditsIn(readFile(COLLECT_FILE).value_or("")).value_or(START_COLLECT_BONUS);
 }
 
 std::int64_t LegacyDataStore::readLegacyCollectTimestamp() const {

@@ -17,7 +17,11 @@ bool isBelowOne(std::string_view text) {
     const std::size_t exponentAt = text.find_first_of("eE");
     std::int64_t exponent = 0;
     if (exponentAt != std::string_view::npos) {
-        const std::string_view digits = text.substr(exponentAt + 1);
+        std::string_view digits = text.substr(exponentAt + 1);
+        // An exponent may have a sign, which the integer reader takes only when it is a minus.
+        if (digits.starts_with('+')) {
+            digits.remove_prefix(1);
+        }
         const auto [end, error] = std::from_chars(digits.begin(), digits.end(), exponent);
         if (error == std::errc::result_out_of_range) {
             return digits.starts_with('-');

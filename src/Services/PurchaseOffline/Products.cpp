@@ -37,9 +37,9 @@ Credits calcFreeCredits(Credits amount) {
 
 Credits drawMysteryCredits() {
     for (int discarded = 0; discarded < DISCARDED_DRAWS; ++discarded) {
-        Random::fraction();
+        Random::outcomes().fraction();
     }
-    return Credits{MYSTERY_CREDITS.at(Random::between(0, MYSTERY_CREDITS.size() - 1))};
+    return Credits{MYSTERY_CREDITS.at(Random::outcomes().between(0, MYSTERY_CREDITS.size() - 1))};
 }
 
 }  // namespace quenzy

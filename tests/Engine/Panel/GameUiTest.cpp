@@ -139,7 +139,7 @@ TEST_F(GameUiTest, TheBadgeFollowsTheRankAndOpensTheLeaderboardWhenIdle) {
     EXPECT_TRUE(platform.showsText("loading"));
     dispatch(LeaderboardUpdate{"offline"});
     EXPECT_TRUE(platform.showsText("offline"));
-    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, "7");
+    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, std::string(40, '7'));
     Leaderboard::init();
     for (const DIM situation : {DIM::SPIN, DIM::NOTHING}) {
         panel->dimButtons(situation);

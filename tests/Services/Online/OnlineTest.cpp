@@ -28,21 +28,24 @@ protected:
     Scope scope;
 };
 
+const std::string OWN_ID = "generated_" + std::string(40, 'a');
+
 TEST_F(OnlineTest, TheLeaderboardReportsTheBalanceAndLinksToItsPage) {
-    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, "me");
+    SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, OWN_ID);
     Leaderboard::init();
     Leaderboard::startUpdate();
     Leaderboard::showPopup();
 
     const HttpRequest& report = network.requests().at(0);
     EXPECT_EQ(report.url, SERVER + "report_leaderboard.php");
-    EXPECT_EQ(report.body, "&score=10000&device_id=me&trusted=true");
+    EXPECT_EQ(report.body, "&score=10000&device_id=" + OWN_ID + "&trusted=true");
     EXPECT_THAT(report.headers,
                 ElementsAre(Pair("Authorization", "Basic " + base64(AppSettings().credential)),
                             Pair("Content-Type", "application/x-www-form-urlencoded")));
     EXPECT_EQ(Leaderboard::rank(), "loading");
-    EXPECT_THAT(platform.device().openedUrls,
-                ElementsAre(SERVER + "report_leaderboard.php?device_id=me&score=10000&ts=1704067200"));
+    EXPECT_THAT(
+        platform.device().openedUrls,
+        ElementsAre(SERVER + "report_leaderboard.php?device_id=" + OWN_ID + "&score=10000&ts=1704067200"));
 }
 
 TEST_F(OnlineTest, AnOddLeaderboardIdCannotAddFieldsOfItsOwn) {
@@ -52,6 +55,16 @@ TEST_F(OnlineTest, AnOddLeaderboardIdCannotAddFieldsOfItsOwn) {
     Leaderboard::startUpdate();
     EXPECT_EQ(network.requests().at(0).body,
               "&score=10000&device_id=victim%26trusted%3dtrue%26score%3d1&trusted=true");
+
+    // Nor can it lead the page elsewhere: an id of a shape that the game never makes opens nothing.
+    for (const std::string& odd :
+         std::vector<std::string>{"victim&score=1", "a#b", "line\nbreak", std::string(65'536, 'a'),
+                                  "generated_" + std::string(40, 'A'), OWN_ID + "&"}) {
+        SettingsStore::getInstance().setValue(SettingsStore::LEADERBOARD_USER_ID, odd);
+        Leaderboard::init();
+        Leaderboard::showPopup();
+    }
+    EXPECT_THAT(platform.device().openedUrls, IsEmpty());
 }
 
 TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
@@ -64,7 +77,8 @@ TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
     for (const Row& row : std::vector<Row>{{R"({"rank":17,"delay":120})", "17", 120s},
                                            {"<html>", "offline", 120s},
                                            {"{}", "?", 60s},
-                                           {R"({"rank":"top 10","delay":0})", "top 10", 0s},
+                                           {R"({"rank":"top 10","delay":0})", "top 10", 10s},
+                                           {R"({"rank":"top 10","delay":0.001})", "top 10", 10s},
                                            {R"({"rank":[1],"delay":-5})", "?", 60s},
                                            {R"({"rank":1e300,"delay":1e300})", "?", 60s}}) {
         SCOPED_TRACE(row.reply);
@@ -73,7 +87,7 @@ TEST_F(OnlineTest, EachLeaderboardReplySetsTheRankAndThePause) {
         Leaderboard::startUpdate();
         platform.advance(std::max<Millis>(row.pause - 100ms, 1ms));
         EXPECT_EQ(Leaderboard::rank(), row.rank);
-        EXPECT_TRUE(row.pause == 0s || network.requests().size() == 1);
+        EXPECT_EQ(network.requests().size(), 1);
         platform.advance(200ms);
         EXPECT_GT(network.requests().size(), 1);
     }
@@ -141,11 +155,19 @@ TEST_F(OnlineTest, AVoucherReplyIsBookedOnlyAsFarAsItMakesSense) {
               " Your 4h collect has been increased to 4,000 credits."},
              {200, R"({"success":true,"credits":2000000000,"collect_bonus":3000})", 2'000'010'250,
               "You have been awarded 2,000,000,000 credits, you now have 2,000,010,250 credits."},
+             // A text that is no finite number makes the reply malformed, and books nothing.
+             {200, R"({"success":true,"credits":"inf","collect_bonus":5})", 2'000'010'250,
+              "Unknown response from the server, please contact the support team."},
+             {200, R"({"success":true,"credits":5,"collect_bonus":"nan"})", 2'000'010'250,
+              "Unknown response from the server, please contact the support team."},
+             {200, R"({"success":true,"credits":"many"})", 2'000'010'250,
+              "Unknown response from the server, please contact the support team."},
              {200, R"({"success":true,"credits":1e30,"collect_bonus":"1e30"})", MAX_METER_VALUE,
               "You have been awarded 9,007,197,254,730,741 credits, you now have 9,007,199,254,740,991 "
               "credits. Your 4h collect has been increased to 9,007,199,254,740,991 credits."},
              {200, R"({"success":true,"credits":1})", MAX_METER_VALUE, NOTHING},
-             {200, R"({"success":true,"credits":{},"collect_bonus":"nan"})", MAX_METER_VALUE, NOTHING}}) {
+             {200, R"({"success":true,"credits":{},"collect_bonus":[5]})", MAX_METER_VALUE, NOTHING},
+         }) {
         std::string told = "untold";
         network.reply("redeem_voucher.php", row.reply, row.status);
         Vouchers::getInstance().redeem(
@@ -194,6 +216,42 @@ TEST_F(OnlineTest, OnlySoundPromotionsAreReadyAndTheCachedOnesFirst) {
     EXPECT_THAT(ready, ElementsAre("glp_cached.png", "glp_stale.png"));
     EXPECT_THAT(network.requestsTo("data.db"), IsEmpty());
     EXPECT_EQ(network.requests().front().url, SERVER + "Promotions/promotions.json?ts=1704067200");
+}
+
+TEST_F(OnlineTest, PromotionsAreBoundInCountAndBytesAndTheUnlistedPicturesGo) {
+    const Files& files = Files::getInstance();
+    const std::string tile = files.read(GameCoreFiles().ui.buttonExitApp).value();
+    // The largest that may come: a picture of the lobby's size whose file is stuffed to a megabyte.
+    const std::string stuffed =
+        pngHeader(512, 384) + std::string(1'000'000 - pngHeader(512, 384).size(), 'x');
+    files.write({"glp_gone.png", Folder::Caches}, tile);
+    files.write({"web_page.png", Folder::Caches}, tile);
+    network.reply("Promotions/tile", tile);
+    network.reply("Promotions/stuffed", stuffed);
+    std::string items;
+    for (int item = 0; item < 1000; ++item) {
+        const bool isTile = item % 2 == 0;
+        items +=
+            fmt::format(R"({}{{"image":{{"name":"{}{}.png","sha1":"{}"}},"url":"x"}})", item == 0 ? "" : ",",
+                        isTile ? "tile" : "stuffed", item, sha1(isTile ? tile : stuffed));
+    }
+    network.reply("promotions.json", fmt::format(R"([{{"platform":"Linux","game_list":[{}]}}])", items));
+    PromotionsManager::getInstance().startUpdateData();
+    platform.advance(2s);
+
+    EXPECT_EQ(network.requestsTo("Promotions/tile").size() + network.requestsTo("Promotions/stuffed").size(),
+              24U);
+    EXPECT_LE(PromotionsManager::getInstance().getReadyPromotions().size(), 24U);
+    std::uintmax_t cached = 0;
+    for (const std::string& name : files.list(Folder::Caches)) {
+        if (name.starts_with("glp_")) {
+            cached += std::filesystem::file_size(files.pathOf({name, Folder::Caches}));
+        }
+    }
+    EXPECT_LE(cached, 8'000'000U);
+    EXPECT_GT(cached, 7'000'000U);
+    EXPECT_FALSE(files.exists({"glp_gone.png", Folder::Caches}));
+    EXPECT_TRUE(files.exists({"web_page.png", Folder::Caches}));
 }
 
 TEST_F(OnlineTest, APromotionPictureLargerThanTheLobbyShowsIsLeftOutBeforeItIsDecoded) {

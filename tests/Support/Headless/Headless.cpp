@@ -46,6 +46,15 @@ std::string describe(const UncaughtError& error) {
     return fmt::format("uncaught error: {}\n{}", error.message, error.stackTrace);
 }
 
+/// A seed of its own for the generator of outcomes, which follows from the run's seed.
+std::uint64_t outcomeSeedFor(std::uint64_t seed) {
+    // One step of splitmix64: seeds that lie close give streams that lie far apart.
+    std::uint64_t mixed = seed + 0x9e3779b97f4a7c15ULL;
+    mixed = (mixed ^ (mixed >> 30U)) * 0xbf58476d1ce4e5b9ULL;
+    mixed = (mixed ^ (mixed >> 27U)) * 0x94d049bb133111ebULL;
+    return mixed ^ (mixed >> 31U);
+}
+
 }  // namespace
 
 Headless::Headless(const HeadlessOptions& options)
@@ -56,6 +65,7 @@ Headless::Headless(const HeadlessOptions& options)
                 .transport = network_,
                 .folders = foldersFor(options, scratch_.path()),
                 .seed = options.seed,
+                .outcomeSeed = options.outcomeSeed.value_or(outcomeSeedFor(options.seed)),
                 .screenOriginX = Viewport::screenOriginFor(options.window)}) {
     if (options.realNetwork) {
         network_.forwardTo(std::make_unique<CurlTransport>(options.deadlines));

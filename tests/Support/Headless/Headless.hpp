@@ -17,6 +17,9 @@ class HeadlessGraphics;
 
 struct HeadlessOptions {
     std::uint64_t seed = 1;
+    /// For the generator of outcomes; by default one that follows from `seed`, so that a seed replays a
+    /// run exactly.
+    std::optional<std::uint64_t> outcomeSeed;
     /// Holds "documents" and "caches". By default a fresh folder, which is deleted afterwards.
     std::optional<std::filesystem::path> dataDir;
     /// By default the baked ones. The fonts always come from there.
