@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "Platform/Scene/DrawList.hpp"
+#include "Platform/Sdl/Damage.hpp"
 #include "Platform/Sdl/Handles.hpp"
 #include "Platform/Sdl/Subsystem.hpp"
 #include "Platform/Sdl/Viewport.hpp"
@@ -24,17 +26,30 @@ public:
     float pixelsPerPoint() const;
 
     /// Shows the stage as it stands, unless that is what the window shows already. Says whether it drew.
+    /// Only what changed since the last frame is drawn again, on a canvas that keeps the stage between
+    /// frames; the canvas then goes to the window as a whole.
     bool present();
-    /// The window has lost what it showed.
+    /// The window has lost what it showed: the next frame draws all of it.
     void invalidate() { shownViewport_.reset(); }
 
 private:
+    /// Answers whether the canvas had to be made anew, which leaves its pixels undefined.
+    bool fitCanvas(Size pixels);
+    /// From the canvas to the window, and on to the screen: the areas given, or all of it if none are.
+    void show(std::span<const Rect> areas);
+
     Subsystem video_;
     SdlHandle<SDL_Window> window_;
     SharedRenderer renderer_;
+    SdlHandle<SDL_Texture> canvas_;
+    Size canvasSize_;
     DrawList frame_;
-    DrawList shownFrame_;
+    PaintedFrame shown_;
     std::optional<Viewport> shownViewport_;
+    /// Whether a frame may bring only what changed to the window, which still shows the one before.
+    bool keepsWhatItPresents_ = false;
+    /// Some line of type showed at another density, or not yet: the next frame looks again.
+    bool isShownIncomplete_ = false;
 };
 
 }  // namespace quenzy
