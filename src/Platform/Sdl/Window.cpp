@@ -49,9 +49,10 @@ void setIcon(SDL_Window& window, const std::filesystem::path& icon) {
 }
 
 /// Whether the window's back buffer still holds the last frame after it is presented, as with a software
-/// rasteriser that copies it to the screen, so that a frame need only bring what changed. Asked of the
-/// renderer itself, with three frames of black so near one another that nobody sees them; a renderer
-/// that swaps its buffers fails it, and then every frame brings the whole stage.
+/// rasteriser that copies it to the screen: then it is the canvas itself, and a frame draws only what
+/// changed into it. Asked of the renderer itself, with three frames of black so near one another that
+/// nobody sees them; a renderer that swaps its buffers fails it, and then the stage is kept on a canvas
+/// of its own, which goes to the window as a whole.
 bool keepsWhatItPresents(SDL_Renderer& renderer) {
     for (const Uint8 shade : std::array<Uint8, 3>{1, 2, 3}) {
         SDL_SetRenderDrawColor(&renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
@@ -116,35 +117,33 @@ bool Window::present() {
     if (areas.empty()) {
         return false;
     }
+    // None, the window's own back buffer, where that keeps the stage between frames.
     SDL_SetRenderTarget(renderer_.get(), canvas_.get());
     painter.paint(shown_.list, shown_.footprints, areas);
-    show(isWhole || !keepsWhatItPresents_ ? std::span<const Rect>{} : areas);
+    show();
     return true;
 }
 
 bool Window::fitCanvas(Size pixels) {
-    if (canvas_ != nullptr && canvasSize_ == pixels) {
+    if (canvasSize_ == pixels) {
         return false;
     }
-    canvas_.reset();
-    canvas_ =
-        ownOrThrow(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
-                   "cannot keep the drawn stage");
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
     canvasSize_ = pixels;
+    canvas_.reset();
+    if (!keepsWhatItPresents_) {
+        canvas_ =
+            ownOrThrow(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+                       "cannot keep the drawn stage");
+        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    }
     return true;
 }
 
-void Window::show(std::span<const Rect> areas) {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (areas.empty()) {
+void Window::show() {
+    if (canvas_ != nullptr) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
         SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
-    }
-    for (const Rect& area : areas) {
-        const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y),
-                              static_cast<int>(area.width), static_cast<int>(area.height)};
-        SDL_RenderCopy(renderer_.get(), canvas_.get(), &pixels, &pixels);
     }
     SDL_RenderPresent(renderer_.get());
 }
