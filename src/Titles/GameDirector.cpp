@@ -101,7 +101,7 @@ void GameDirector::loadTitle(std::string_view key, const OptionSettings& options
         buildTitle();
         return;
     }
-    awaitContent(buildTitle);
+    awaitContent(data, gameCoreRes, buildTitle);
     verifyContent_(*rules.symbols);
 }
 
@@ -113,9 +113,14 @@ void GameDirector::prefetch(const std::string& key, const GameCoreFiles& gameCor
     }
 }
 
-void GameDirector::awaitContent(const std::function<void()>& build) {
+/// The pictures that the tap asked for ahead were not there yet if the title had to be downloaded.
+void GameDirector::awaitContent(const TitleData& data, const GameCoreRes& gameCoreRes,
+                                const std::function<void()>& build) {
     pendingLoad_.cancelAll();
     pendingLoad_.listen<SetActiveSplashScreen>([this] { pendingLoad_.cancelAll(); });
+    pendingLoad_.listen<ContentDownloaded>([&data, &gameCoreRes] {
+        GenericStateMachine::prefetchOpening(*data.makeRules().symbols, gameCoreRes);
+    });
     pendingLoad_.listen<LoadingComplete>([this, build] {
         pendingLoad_.cancelAll();
         build();

@@ -12,6 +12,7 @@ namespace quenzy {
 
 class GenericStateMachine;
 struct PlayableTitle;
+struct TitleData;
 
 /// Builds the title that the player has chosen, owns it while it runs, and takes it away again.
 class GameDirector {
@@ -66,7 +67,8 @@ public:
 private:
     void loadTitle(std::string_view key, const OptionSettings& options, const GameCoreRes& gameCoreRes,
                    const std::shared_ptr<Node>& loadingText, const ActiveMachineData& activeMachine);
-    void awaitContent(const std::function<void()>& build);
+    void awaitContent(const TitleData& data, const GameCoreRes& gameCoreRes,
+                      const std::function<void()>& build);
     void build(const PlayableTitle& title, TitleSetup setup);
     void dropMachine();
 

@@ -201,6 +201,12 @@ TEST_F(LaunchTest, TitlesAndTheLobbyHaveTheirPicturesDecodedBeforeTheyShowThem) 
     }
 }
 
+TEST_F(LaunchTest, ATitleOpenedRightAfterItsDownloadHasItsPicturesDecodedBeforeItIsBuilt) {
+    spotDecodesSinceLastAsked();
+    enterChezzaro();
+    EXPECT_THAT(spotDecodesSinceLastAsked(), Not(Contains(HasSubstr("Chezzaro")))) << "its first opening";
+}
+
 TEST_F(LaunchTest, ADownloadedTitleHasItsFilesCheckedBeforeTheFrameThatOpensIt) {
     const ResourceLoader& loader = loadScreen->lobby()->resourceLoader();
     makeATrip();

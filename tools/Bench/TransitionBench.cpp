@@ -9,6 +9,7 @@
 #include "App/App.hpp"
 #include "Bench/BenchTitle.hpp"
 #include "Bench/Rig.hpp"
+#include "Lobby/GeoLocate/GeoLocate.hpp"
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Lobby/SplashScreen/SplashScreen.hpp"
 #include "Rules/TitleKey.hpp"
@@ -207,6 +208,18 @@ void bonusStart(Rig& rig, const AppSettings& settings, Recorder& record, std::st
     });
 }
 
+/// The casino finder opening over the lobby at rest, its outlines read and drawn in the frame of the tap.
+void finderOpening(Rig& rig, const AppSettings& settings, Recorder& record) {
+    const App app(settings, {});
+    rig.frames(START_FRAMES);
+    const GameCoreFiles files;
+    std::optional<GeoLocate> finder;
+    record("the casino finder opening", [&] {
+        rig.frame(nullptr, [&] { finder.emplace().showGeoLocate(files); });
+        rig.frames(SETTLE_FRAMES);
+    });
+}
+
 }  // namespace
 
 void WorstFrame::add(double updateTime, double presentTime) {
@@ -257,6 +270,7 @@ TransitionFigures measureTransitions(Rig& rig, const AppSettings& settings) {
     throughTheLobby(rig, settings, record);
     bonusStart(rig, settings, record, TitleKey::VELMORRA, "Velmorra's show", true);
     bonusStart(rig, settings, record, TitleKey::SABLINOR, "Sablinor's chests", false);
+    finderOpening(rig, settings, record);
     return record.take();
 }
 

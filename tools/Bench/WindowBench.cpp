@@ -57,23 +57,6 @@ double processorSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-SceneFigures fireworks(Rig& rig, const AppSettings& settings, WindowFigures& figures,
-                       Clock::time_point started) {
-    SceneFigures scene{.scene = "fireworks"};
-    for (int salvo = 0; salvo < SALVOS; ++salvo) {
-        const App app(settings, {});
-        if (salvo == 0) {
-            rig.frame();
-            figures.firstFrame = Rig::millisSince(started);
-        }
-        rig.frames(LOBBY_ENTRY_FRAMES);
-        for (int i = 0; i < SALVO_FRAMES; ++i) {
-            rig.frame(&scene);
-        }
-    }
-    return scene.averaged();
-}
-
 /// Waits for the player, with the game's own pacing; answers the share of a core that it takes.
 double idleShare(Rig& rig) {
     const double processorAtStart = processorSeconds();
@@ -88,6 +71,27 @@ double idleShare(Rig& rig) {
            std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+SceneFigures fireworks(Rig& rig, const AppSettings& settings, WindowFigures& figures,
+                       Clock::time_point started) {
+    SceneFigures scene{.scene = "fireworks"};
+    for (int salvo = 0; salvo < SALVOS; ++salvo) {
+        const App app(settings, {});
+        if (salvo == 0) {
+            rig.frame();
+            figures.firstFrame = Rig::millisSince(started);
+        }
+        rig.frames(LOBBY_ENTRY_FRAMES);
+        for (int i = 0; i < SALVO_FRAMES; ++i) {
+            rig.frame(&scene);
+        }
+        if (salvo == 0) {
+            // A fresh data folder has the free collect due, so its button pulses.
+            figures.idleShares.emplace_back("lobby, collect due", idleShare(rig));
+        }
+    }
+    return scene.averaged();
+}
+
 SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures& figures) {
     SceneFigures scene{.scene = "spinning reels"};
     // The app owns it, and must be the last to let go of it.
@@ -100,7 +104,7 @@ SceneFigures spinningReels(Rig& rig, const AppSettings& settings, WindowFigures&
     });
     const auto title = [&bench]() -> GenericStateMachine& { return bench.lock()->title(); };
     rig.frames(TITLE_ENTRY_FRAMES);
-    figures.idleCoreShare = idleShare(rig);
+    figures.idleShares.emplace_back("Chezzaro at rest", idleShare(rig));
     for (int frame = 0; scene.frames < SCENE_FRAMES; ++frame) {
         if (frame == 100 * SCENE_FRAMES) {
             throw std::runtime_error("Chezzaro's reels did not turn");
@@ -146,6 +150,17 @@ SceneFigures bonusShow(Rig& rig, const AppSettings& settings) {
         }
     }
     return scene.averaged();
+}
+
+/// A title built alone and waiting for its first spin, as it stands once its entrance has played.
+void titleAtRest(Rig& rig, const AppSettings& settings, std::string_view key, const std::string& name,
+                 WindowFigures& figures) {
+    double buildTime = 0;
+    const App app(settings, [&] {
+        return std::make_shared<BenchTitle>(key, std::vector<std::vector<int>>{}, &buildTime);
+    });
+    rig.frames(TITLE_ENTRY_FRAMES);
+    figures.idleShares.emplace_back(name + " at rest", idleShare(rig));
 }
 
 bool isInFeatureGames(State state) {
@@ -210,6 +225,14 @@ SceneFigures featureGames(Rig& rig, const AppSettings& settings) {
 
 }  // namespace
 
+double WindowFigures::idleCoreShare() const {
+    double worst = 0;
+    for (const auto& [scene, share] : idleShares) {
+        worst = std::max(worst, share);
+    }
+    return worst;
+}
+
 double WindowFigures::frameRatio() const {
     double worst = 0;
     for (const SceneFigures& scene : scenes) {
@@ -238,6 +261,9 @@ WindowFigures measureWindow(const fs::path& scratch, Clock::time_point started) 
     figures.scenes.push_back(spinningReels(rig, settings, figures));
     figures.scenes.push_back(bonusShow(rig, settings));
     figures.scenes.push_back(featureGames(rig, settings));
+    // The two titles whose scenery moves while they wait: Tarnekh's torches and Sablinor's.
+    titleAtRest(rig, settings, TitleKey::TARNEKH, "Tarnekh", figures);
+    titleAtRest(rig, settings, TitleKey::SABLINOR, "Sablinor", figures);
     figures.transitions = measureTransitions(rig, settings);
     return figures;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bench/TransitionBench.hpp"
@@ -30,8 +31,9 @@ struct WindowFigures {
     double firstFrame = 0;
     /// A title's construction, its files being in place, in milliseconds.
     double titleBuild = 0;
-    /// Processor time per wall time of a title that waits for the player, paced as the game paces it.
-    double idleCoreShare = 0;
+    /// Processor time per wall time of a screen that waits for the player, paced as the game paces it:
+    /// the lobby with its pulsing COLLECT button and titles at rest, by name.
+    std::vector<std::pair<std::string, double>> idleShares;
     /// Resident memory, in megabytes: the game's while it spins, and the bare loop's estimate.
     double gameResident = 0;
     double bareResident = 0;
@@ -39,6 +41,8 @@ struct WindowFigures {
 
     /// The worst scene's.
     double frameRatio() const;
+    /// The worst of the idle shares.
+    double idleCoreShare() const;
 };
 
 /// Plays the lobby's fireworks, Chezzaro's spinning reels and Velmorra's bonus show in a real window,

@@ -98,6 +98,10 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, con
                               scenes.empty() ? "" : ", ", scene.scene, scene.gameFrame, scene.bareFrame,
                               scene.ratio());
     }
+    std::string idle;
+    for (const auto& [scene, share] : window.idleShares) {
+        idle += fmt::format("{}\"{}\": {:.4f}", idle.empty() ? "" : ", ", scene, share);
+    }
     fmt::print(
         "{{\"frame_ratio\": {:.3f}, \"pricing_per_second\": {:.0f}, \"simulation_speed\": {:.0f}, "
         "\"verify_ms\": {:.2f}, "
@@ -106,13 +110,13 @@ void printJson(const WindowFigures& window, const AutoplayFigures& autoplay, con
         "\"resident_above_bare_mb\": {:.1f}, \"resident_growth_mb\": {:.1f}, \"renderer\": \"{}\", "
         "\"slow_disk_frame_p999_ms\": {:.3f}, \"slow_disk_frame_worst_ms\": {:.3f}, "
         "\"slow_disk_simulation_speed\": {:.0f}, \"slow_disk_syncs\": {}, \"slow_disk_frame_syncs\": {}, "
-        "\"scenes\": {{{}}}, {}}}\n",
+        "\"scenes\": {{{}}}, \"idle\": {{{}}}, {}}}\n",
         window.frameRatio(), collector.slowest("pricing/"), autoplay.simulationSpeed,
         verifyMilliseconds(collector), autoplay.frameP999, autoplay.frameWorst, autoplay.spins,
-        window.firstFrame, window.titleBuild, window.idleCoreShare, window.gameResident - window.bareResident,
-        autoplay.residentGrowth(), window.renderer, slowDisk.autoplay.frameP999, slowDisk.autoplay.frameWorst,
-        slowDisk.autoplay.simulationSpeed, slowDisk.syncs, slowDisk.frameSyncs, scenes,
-        window.transitions.json());
+        window.firstFrame, window.titleBuild, window.idleCoreShare(),
+        window.gameResident - window.bareResident, autoplay.residentGrowth(), window.renderer,
+        slowDisk.autoplay.frameP999, slowDisk.autoplay.frameWorst, slowDisk.autoplay.simulationSpeed,
+        slowDisk.syncs, slowDisk.frameSyncs, scenes, idle, window.transitions.json());
 }
 
 void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, const SlowDiskFigures& slowDisk,
@@ -130,8 +134,10 @@ void printTable(const WindowFigures& window, const AutoplayFigures& autoplay, co
     line("frame_ratio", fmt::format("{:.3f}", window.frameRatio()), "the worst of these");
     line("first_frame_ms", fmt::format("{:.1f}", window.firstFrame), "from the program's start");
     line("title_build_ms", fmt::format("{:.1f}", window.titleBuild), "Chezzaro, its files in place");
-    line("idle_core_share", fmt::format("{:.2f} %", window.idleCoreShare * 100),
-         "a title waiting for a spin");
+    for (const auto& [scene, share] : window.idleShares) {
+        line(scene, fmt::format("{:.2f} %", share * 100), "of a core, waiting for the player");
+    }
+    line("idle_core_share", fmt::format("{:.2f} %", window.idleCoreShare() * 100), "the worst of these");
     line("resident_above_bare_mb", fmt::format("{:.1f}", window.gameResident - window.bareResident),
          fmt::format("the game {:.1f} MB, the bare loop with the same pictures {:.1f} MB",
                      window.gameResident, window.bareResident));

@@ -79,6 +79,9 @@ void Desktop::handle(const SDL_Event& event) {
         case SDL_QUIT: runtime_.quit(); break;
         case SDL_WINDOWEVENT: handleWindow(event.window.event); break;
         case SDL_APP_LOWMEMORY: dispatch(MemoryWarning{}); break;
+        // The kept stage went with the renderer's targets.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: window_.invalidate(); break;
         case SDL_DISPLAYEVENT:
             if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
                 device_.turn(orientationOf(event.display.data1));

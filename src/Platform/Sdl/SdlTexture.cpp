@@ -43,7 +43,7 @@ SdlTexture::Raster SdlTexture::upload(const Bitmap& bitmap, float pixelsPerPoint
                                                 SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
                               "cannot make a texture");
     SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
-    return {std::move(texture), bitmap.size(), bitmap.offset, pixelsPerPoint, bitmap.isOpaque};
+    return {std::move(texture), bitmap.size(), bitmap.offset, pixelsPerPoint, bitmap.isOpaque, ++uploads_};
 }
 
 }  // namespace quenzy

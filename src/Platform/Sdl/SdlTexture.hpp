@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,8 @@ public:
         Vec2 offset;
         float pixelsPerPoint = 1;
         bool isOpaque = false;
+        /// Tells the rasters of one texture apart, counting from 1.
+        std::uint64_t serial = 0;
     };
 
     SdlTexture(SharedRenderer renderer, const Bitmap& picture);
@@ -46,6 +49,7 @@ private:
     SharedRenderer renderer_;
     Source source_;
     std::unique_ptr<Lettering> lettering_;
+    mutable std::uint64_t uploads_ = 0;  // before the raster, which a constructor uploads
     mutable Raster raster_;
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/Sdl/Window.hpp"
 
+#include <array>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -46,6 +48,26 @@ void setIcon(SDL_Window& window, const std::filesystem::path& icon) {
     }
 }
 
+/// Whether the window's back buffer still holds the last frame after it is presented, as with a software
+/// rasteriser that copies it to the screen: then it is the canvas itself, and a frame draws only what
+/// changed into it. Asked of the renderer itself, with three frames of black so near one another that
+/// nobody sees them; a renderer that swaps its buffers fails it, and then the stage is kept on a canvas
+/// of its own, which goes to the window as a whole.
+bool keepsWhatItPresents(SDL_Renderer& renderer) {
+    for (const Uint8 shade : std::array<Uint8, 3>{1, 2, 3}) {
+        SDL_SetRenderDrawColor(&renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(&renderer);
+        SDL_RenderPresent(&renderer);
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        if (SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0 ||
+            (pixel & 0xFFFFFFU) != shade * 0x010101U) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <typename Query, typename Subject>
 Size sizeBy(Query query, Subject* subject) {
     int width = 0;
@@ -64,6 +86,7 @@ Window::Window(Size size, const std::filesystem::path& icon)
     SDL_SetWindowMinimumSize(window_.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
     setIcon(*window_, icon);
     SDL_ShowWindow(window_.get());
+    keepsWhatItPresents_ = keepsWhatItPresents(*renderer_);
 }
 
 float Window::pixelsPerPoint() const {
@@ -75,19 +98,54 @@ Size Window::size() const {
 }
 
 bool Window::present() {
-    const Viewport viewport(Stage::screenArea(), sizeBy(SDL_GetRendererOutputSize, renderer_.get()));
+    const Size pixels = sizeBy(SDL_GetRendererOutputSize, renderer_.get());
+    const Viewport viewport(Stage::screenArea(), pixels);
     Stage::getInstance().draw(frame_);
-    if (viewport == shownViewport_ && frame_ == shownFrame_) {
+    if (viewport == shownViewport_ && !isShownIncomplete_ && frame_ == shown_.list) {
         return false;
     }
-    std::swap(frame_, shownFrame_);
+    const bool isWhole = fitCanvas(pixels) || viewport != shownViewport_;
+    Painter painter(*renderer_, viewport);
+    std::vector<Footprint> footprints = painter.place(frame_);
+    PaintedFrame next{std::move(frame_), std::move(footprints)};
+    const std::vector<Rect> areas =
+        isWhole ? std::vector{Rect{0, 0, pixels.width, pixels.height}} : changedAreas(shown_, next);
+    frame_ = std::move(shown_.list);
+    shown_ = std::move(next);
     shownViewport_ = viewport;
-    if (!paint(*renderer_, shownFrame_, viewport)) {
-        // Lines whose pixels were not ready are drawn by the next frame, though nothing else changes.
-        invalidate();
+    isShownIncomplete_ = !painter.isComplete();
+    if (areas.empty()) {
+        return false;
+    }
+    // None, the window's own back buffer, where that keeps the stage between frames.
+    SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+    painter.paint(shown_.list, shown_.footprints, areas);
+    show();
+    return true;
+}
+
+bool Window::fitCanvas(Size pixels) {
+    if (canvasSize_ == pixels) {
+        return false;
+    }
+    canvasSize_ = pixels;
+    canvas_.reset();
+    if (!keepsWhatItPresents_) {
+        canvas_ =
+            ownOrThrow(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+                       "cannot keep the drawn stage");
+        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    }
+    return true;
+}
+
+void Window::show() {
+    if (canvas_ != nullptr) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_.get());
-    return true;
 }
 
 }  // namespace quenzy

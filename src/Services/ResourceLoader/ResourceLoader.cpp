@@ -110,6 +110,7 @@ void ResourceLoader::startDownload() {
 void ResourceLoader::downloadComplete() {
     window_->showOutcome("Download complete.");
     writeIniFile(missing_.splashHash);
+    dispatch(ContentDownloaded{});
     finishAfter(COMPLETION_LINGER, [] { dispatch(LoadingComplete{}); });
 }
 
