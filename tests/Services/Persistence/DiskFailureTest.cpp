@@ -16,6 +16,8 @@ protected:
         bool hasThrown;
     };
 
+    using FailingDisk::failReadsToo;
+
     Outcome runFailingAt(int step, const std::function<void()>& action) {
         failAt(step, GetParam());
         bool hasThrown = false;
@@ -116,6 +118,49 @@ TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
         EXPECT_TRUE(meters().isAllMetersTrusted());
     }
     EXPECT_GT(step, 6);
+}
+
+TEST_P(DiskFailureTest, AFailingDiskAtStartIsNeverTakenForDamageAndLeavesTheSaveAsItWas) {
+    failReadsToo();
+    // A save in the log's mode, and one from before the log and the game's mark, which opening changes.
+    for (const bool isOlder : {false, true}) {
+        SCOPED_TRACE(isOlder ? "older" : "in the log's mode");
+        services.emplace();
+        db().wipeDB();
+        restart();
+        meters().setCredits(Credits{4'321});
+        if (isOlder) {
+            EXPECT_EQ(select("PRAGMA journal_mode=DELETE"), "delete");
+            db().executeStatement("PRAGMA application_id=0");
+        }
+        // Closed as the game closes, with the log carried into the file.
+        db().close();
+        services.emplace();
+        const std::string saved = readDocument("data.db").value();
+
+        int step = 0;
+        for (bool wasStruck = true; wasStruck && !HasFailure();) {
+            SCOPED_TRACE(++step);
+            writeDocuments({{"data.db", saved}});
+            wasStruck = runFailingAt(step, [&] {
+                            try {
+                                db().open();
+                            } catch (const DbError& error) {
+                                EXPECT_FALSE(error.isDamage()) << error.what();
+                                EXPECT_FALSE(db().isOpen());
+                                // The older one may have taken on the log and the mark, whole, before.
+                                EXPECT_TRUE(isOlder || readDocument("data.db") == saved);
+                            }
+                        }).wasStruck;
+            services.emplace();
+
+            restart();
+            EXPECT_EQ(meters().getCredits(), Credits{4'321});
+            EXPECT_TRUE(meters().isAllMetersTrusted());
+            db().close();
+        }
+        EXPECT_GT(step, 8);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiskFailureTest, Values(FailingDisk::Fault::Passing, FailingDisk::Fault::Lasting));
