@@ -1,5 +1,6 @@
 #include "Services/Persistence/FailingDisk.hpp"
 #include "Services/Persistence/PersistenceFixture.hpp"
+#include "Services/PurchaseOffline/OrderBook.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -272,6 +273,20 @@ TEST_F(DiskSyncTest, APowerCutAMomentAfterACommitLosesNothingOfIt) {
     cutPower();
     restart();
     EXPECT_EQ(meters().getCredits(), Credits{9'950});
+}
+
+TEST_F(DiskSyncTest, APurchaseIsOnTheDiskBeforeTheStoreIsToldToForgetIt) {
+    restart();
+    const BookedOrder booked =
+        bookOrder("GPA.7", {.state = StoreTransaction::State::purchased,
+                            .productIdentifier = "com.orvalt.vok.quenzy.purchase.credits5200"});
+    ASSERT_EQ(booked.result, BookedOrder::Result::credited);
+    // At once, before any checkpoint.
+    cutPower();
+    restart();
+    EXPECT_TRUE(PurchaseStore::getInstance().isKnownOrderId("GPA.7"));
+    EXPECT_EQ(meters().getCredits(), Credits{15'200});
+    EXPECT_TRUE(meters().isAllMetersTrusted());
 }
 
 TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForNoDisk) {
