@@ -1,3 +1,4 @@
+#include "Platform/Input/InputEvents.hpp"
 #include "Services/Persistence/FailingDisk.hpp"
 #include "Services/Persistence/PersistenceFixture.hpp"
 #include "Services/PurchaseOffline/OrderBook.hpp"
@@ -175,6 +176,7 @@ namespace {
 class DiskSyncTest : private FailingDisk, public PersistenceFixture {
 protected:
     using FailingDisk::syncs;
+    using FailingDisk::syncTimesElsewhere;
 
     /// Starts the game and spends 50, then waits for the checkpoints to carry that and start the log afresh.
     bool commitUntilTheLogRestarts() {
@@ -287,6 +289,36 @@ TEST_F(DiskSyncTest, APurchaseIsOnTheDiskBeforeTheStoreIsToldToForgetIt) {
     EXPECT_TRUE(PurchaseStore::getInstance().isKnownOrderId("GPA.7"));
     EXPECT_EQ(meters().getCredits(), Credits{15'200});
     EXPECT_TRUE(meters().isAllMetersTrusted());
+}
+
+TEST_F(DiskSyncTest, APlayerWhoNeverRestsStillHasThePlayOnTheDiskAMomentAfterIt) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    restart();
+    std::vector<Clock::time_point> commits;
+    const Clock::time_point end = Clock::now() + 8s;
+    // SPIN every 0.3 to 0.45 s, with a quick stop between.
+    for (int tap = 0; Clock::now() < end; ++tap) {
+        dispatch(PlayerActs{});
+        meters().addToCredits(Credits{-1});
+        commits.push_back(Clock::now());
+        std::this_thread::sleep_for(150ms);
+        dispatch(PlayerActs{});
+        std::this_thread::sleep_for(tap % 2 == 0 ? 150ms : 300ms);
+    }
+    const std::vector<Clock::time_point> syncs = syncTimesElsewhere("data.db-wal");
+    Clock::duration longest{};
+    for (const Clock::time_point commit : commits) {
+        const auto synced = std::lower_bound(syncs.begin(), syncs.end(), commit);
+        if (synced != syncs.end()) {
+            longest = std::max(longest, *synced - commit);
+        } else {
+            // Only the last moments may still wait.
+            EXPECT_GT(commit, end - 4s) << "a commit that never reached the disk while the player played";
+        }
+    }
+    std::cout << "The longest that a commit waited for the disk: "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms\n";
 }
 
 TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForNoDisk) {

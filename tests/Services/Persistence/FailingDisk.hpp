@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,7 +63,23 @@ public:
     /// The files synced on other threads, in the order of their syncs.
     std::vector<std::string> syncedElsewhere() {
         const std::scoped_lock lock(mutex_);
-        return syncedElsewhere_;
+        std::vector<std::string> files;
+        for (const auto& [file, time] : syncedElsewhere_) {
+            files.push_back(file);
+        }
+        return files;
+    }
+
+    /// When a file whose name ends so was synced on another thread.
+    std::vector<std::chrono::steady_clock::time_point> syncTimesElsewhere(std::string_view ending) {
+        const std::scoped_lock lock(mutex_);
+        std::vector<std::chrono::steady_clock::time_point> times;
+        for (const auto& [file, time] : syncedElsewhere_) {
+            if (file.ends_with(ending)) {
+                times.push_back(time);
+            }
+        }
+        return times;
     }
 
     /// What a power cut at this moment would leave of the files that SQLite has opened.
@@ -157,7 +174,7 @@ private:
         if (const auto path = disk.pathOf_.find(file); result == SQLITE_OK && path != disk.pathOf_.end()) {
             disk.lasting_[path->second] = contentOf(path->second);
             if (!disk.isMakersThread()) {
-                disk.syncedElsewhere_.push_back(path->second);
+                disk.syncedElsewhere_.emplace_back(path->second, std::chrono::steady_clock::now());
             }
         }
         return result;
@@ -190,7 +207,7 @@ private:
     std::map<const sqlite3_io_methods*, Methods> methods_;
     std::map<const sqlite3_file*, std::string> pathOf_;
     Image lasting_;
-    std::vector<std::string> syncedElsewhere_;
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> syncedElsewhere_;
     int syncs_ = 0;
     bool isArmed_ = false;
     bool isReadStruck_ = false;
