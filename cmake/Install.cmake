@@ -35,4 +35,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries that the programs link come from dpkg-shlibdeps; these two are loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, xdg-utils")
+# The message box that tells why the game could not start writes with the X server's own fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base")
 include(CPack)
