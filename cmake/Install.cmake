@@ -129,6 +129,8 @@ set(data_dependency "quenzy-data (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME quenzy)
 # The game loads these two at run time.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "${data_dependency}, libgl1-mesa-dri, xdg-utils")
+# The message box that tells why the game could not start writes with the X server's own fonts.
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "xfonts-base")
 string(CONCAT CPACK_COMPONENT_GAME_DESCRIPTION
     "Eight slot machines, played for credits\n"
     "A casino of eight video slots, played for credits that have no value outside\n"

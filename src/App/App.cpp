@@ -4,6 +4,7 @@
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Platform/Scene/Textures.hpp"
 #include "Platform/System/Console.hpp"
+#include "Services/Persistence/DbError.hpp"
 
 namespace quenzy {
 namespace {
@@ -21,7 +22,10 @@ App::App(AppSettings settings, const FirstScreen& firstScreen) : services_(std::
     printLine("{}*** ORVALT Quenzy {} ***", std::string(EMPTY_LINES_BEFORE_BANNER, '\n'), GLOBAL_APP_VERSION);
     MemoryManager::registerWatchdog();
     deleteOstrevinLeftovers();
-    if (openDatabase()) {
+    bool isOpen = false;
+    // A disk that is full, read-only or failing leads to the alert of the last-chance handler.
+    ErrorTrap::run([&] { isOpen = openDatabase(); });
+    if (isOpen) {
         listen();
         ErrorTrap::run([&] { launch(firstScreen); });
     }
@@ -31,7 +35,10 @@ bool App::openDatabase() {
     try {
         GameDB::getInstance().open();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const DbError& error) {
+        if (!error.isDamage()) {
+            throw;
+        }
         failureHandler_.offerToDeleteDatabase(error.what());
         return false;
     }

@@ -12,7 +12,7 @@ public:
     /// It is installed for as long as it lives.
     FailureHandler();
 
-    /// For a database that could not be opened. The app ends whatever the player answers.
+    /// For a database that is damaged, or is not the game's. The app ends whatever the player answers.
     void offerToDeleteDatabase(std::string_view error);
 
 private:

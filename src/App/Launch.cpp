@@ -53,6 +53,7 @@ int launch(const Flags& flags, const App::FirstScreen& firstScreen) {
         return play(Configuration::resolve(flags), firstScreen);
     } catch (const std::exception& error) {
         fmt::print(stderr, "quenzy: {}\n", error.what());
+        tellStartFailure(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "App/App.hpp"
+#include "Services/Persistence/FailingDisk.hpp"
 #include "Support/Documents.hpp"
 #include "Support/ErrorReports.hpp"
 
@@ -157,6 +158,8 @@ TEST_P(CorruptDatabaseTest, StopsTheStartAndDeletesTheFileOnlyIfThePlayerSaysSo)
 TEST_F(StartUpTest, ADatabaseThatCannotBeDeletedIsLeftAndTheAlertSaysWhy) {
     std::filesystem::create_directories(Files::getInstance().pathOf({"data.db", Folder::Documents}) /
                                         "inside");
+    // Beside a log that holds what was committed.
+    writeDocuments({{"data.db-wal", "what was committed last"}});
     start();
     EXPECT_EQ(alertTitle(), "Database corrupt");
     platform.answerAlert("Delete and exit");
@@ -185,6 +188,36 @@ TEST_P(CorruptDatabaseTest, TakesTheLogAndTheJournalForPartsOfTheFile) {
         left[name] = readDocument(name).value();
     }
     EXPECT_EQ(left, GetParam() == "Delete and exit" ? Documents() : laidOut);
+}
+
+/// A disk that fails from some moment on, with every write.
+class FullDiskTest : private FailingDisk, public StartUpTest {
+protected:
+    using FailingDisk::failAt;
+    using FailingDisk::repair;
+};
+
+TEST_F(FullDiskTest, ASaveThatCannotBeOpenedForWantOfRoomIsKeptAndNeverOfferedForDeletion) {
+    start(saveOnExit);
+    // From before the log: opening it writes.
+    EXPECT_EQ(toText(GameDB::getInstance().selectUniqueResult("PRAGMA journal_mode=DELETE").value()),
+              "delete");
+    platform.close();
+    const std::optional<std::string> saved = readDocument("data.db");
+
+    failAt(1, ::quenzy::test::FailingDisk::Fault::Lasting);
+    start();
+    EXPECT_EQ(screensBuilt, 1);
+    EXPECT_EQ(alertTitle(), "Database error");
+    EXPECT_THAT(platform.alert()->buttons, ElementsAre("Close Application"));
+    EXPECT_THAT(errorReports(platform), ElementsAre(StartsWith("RUNTIME ERROR: GameDB: SQL Error 13: ")));
+    platform.answerAlert("Close Application");
+    EXPECT_TRUE(platform.hasQuit());
+    EXPECT_TRUE(readDocument("data.db") == saved);
+
+    repair();
+    start();
+    EXPECT_EQ(MeterStore::getInstance().getCredits(), Credits{123});
 }
 
 INSTANTIATE_TEST_SUITE_P(, CorruptDatabaseTest,

@@ -37,6 +37,17 @@ TEST(SoakTest, ReachesWhatTheLobbyHides) {
                 AllOf(HasSubstr("tazzuko"), HasSubstr("visits to the casino finder")));
 }
 
+// Seeds whose players once found a coin sound of the shop or of the collect left in the lobby after a
+// trip, the second of them only after more than twelve hours of play.
+TEST(SoakTest, TripsLeaveTheLobbyAsItWas) {
+    EXPECT_THAT(soak(399338876, 360).findings, IsEmpty());
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the release build plays the second seed; under the sanitizers it takes too long";
+#else
+    EXPECT_THAT(soak(2329001223, 780).findings, IsEmpty());
+#endif
+}
+
 TEST(SoakTest, FindsACreditLostBehindTheGamesBack) {
     const SoakReport report = soak(5, 10, Fault::LostCredit);
     EXPECT_FALSE(report.passed());

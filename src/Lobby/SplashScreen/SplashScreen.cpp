@@ -172,8 +172,8 @@ void SplashScreen::collect() {
     view_->collectButton().startCountdown();
 
     ParticleSystem::getInstance().start(EffectName::Attractor);
-    AudioManager::loadSound(gameCoreRes_.audioPathEffects.coins);
-    AudioManager::play(gameCoreRes_.audioPathEffects.coins);
+    // The shop's coin rain plays it too; neither keeps it once it has sounded.
+    AudioManager::playPassing(gameCoreRes_.audioPathEffects.coins);
     if (!MemoryManager::isSimulator()) {
         CollectData::sendUserData(scope_);
     }

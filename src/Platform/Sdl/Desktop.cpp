@@ -125,4 +125,9 @@ void Desktop::runFrame() {
     ErrorTrap::run([this] { window_.present(); });
 }
 
+void tellStartFailure(const std::string& text) {
+    // Needs no renderer, nor SDL's set-up. Its title is not the game window's, which scripts look for.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvalt Quenzy cannot start", text.c_str(), nullptr);
+}
+
 }  // namespace quenzy

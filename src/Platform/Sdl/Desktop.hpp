@@ -49,4 +49,8 @@ private:
     FramePacer pacer_{Millis::zero()};
 };
 
+/// For a failure that ends the game before its window opens: a message box tells someone who started it
+/// from the desktop's menu, where no console shows, besides the console line. Nothing without a display.
+void tellStartFailure(const std::string& text);
+
 }  // namespace quenzy

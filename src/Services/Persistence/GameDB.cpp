@@ -1,6 +1,7 @@
 #include "Services/Persistence/GameDB.hpp"
 
 #include <array>
+#include <regex>
 
 #include <sqlite3.h>
 
@@ -15,6 +16,12 @@ namespace quenzy {
 namespace {
 
 constexpr int MAX_BUSY_RETRIES = 10;
+/// The game's mark in its file's header, "QNZY".
+constexpr std::int64_t APPLICATION_ID = 0x514E5A59;
+/// What an unmarked file of the game holds: its tables and their indexes, in the order of their names.
+constexpr std::string_view OWN_TABLES =
+    "sqlite_autoindex_tbl_meter_1,sqlite_autoindex_tbl_purchase_1,sqlite_autoindex_tbl_setting_1,tbl_meter,"
+    "tbl_purchase,tbl_setting";
 /// SQLite takes a file of up to this size for a new database.
 constexpr std::uintmax_t BLANK_FILE_BYTES = 1;
 
@@ -48,34 +55,62 @@ std::uintmax_t sizeOf(const Files& files, const FileRef& file) {
 }
 
 /// Throws if the file has lost everything. A first start that was cut short leaves a journal beside it;
-/// a log beside an empty file holds what was committed to a file that is gone, and SQLite would drop it.
+/// a log beside an empty or missing file holds what was committed to a file that is gone, and SQLite would
+/// drop it.
 void refuseIfCutToNothing(const Files& files) {
-    if (!files.exists(databaseFile()) || sizeOf(files, databaseFile()) > BLANK_FILE_BYTES) {
+    const bool holdsLog = sizeOf(files, companionFile("-wal")) > 0;
+    if (!files.exists(databaseFile())) {
+        if (holdsLog) {
+            throw DbError::damage("The database file is missing, and its log is not");
+        }
         return;
     }
-    if (sizeOf(files, companionFile("-wal")) > 0) {
-        throw DbError("The database file is empty, and its log is not");
+    if (sizeOf(files, databaseFile()) > BLANK_FILE_BYTES) {
+        return;
+    }
+    if (holdsLog) {
+        throw DbError::damage("The database file is empty, and its log is not");
     }
     if (!files.exists(companionFile("-journal"))) {
-        throw DbError("The database file is empty");
+        throw DbError::damage("The database file is empty");
     }
 }
 
-std::string integrityVerdictOf(sqlite3* db) {
+/// A check that found a fault: the file's, unless a page could not be read, which the check tells with the
+/// result code of the read.
+DbError failedCheck(const std::string& verdict) {
+    static const std::regex READ_FAILURE("unable to get the page\\. error code=([0-9]+)");
+    std::smatch found;
+    if (std::regex_search(verdict, found, READ_FAILURE)) {
+        DbError failure(fmt::format("The database file could not be read: {}", verdict), std::stoi(found[1]));
+        if (failure.isStorageFailure()) {
+            return failure;
+        }
+    }
+    return DbError::damage(fmt::format("The database file is damaged: {}", verdict));
+}
+
+/// Nothing if the check could not be made for want of room, or of a readable disk.
+std::optional<std::string> integrityVerdictOf(sqlite3* db) {
     std::string verdict;
     const auto keepFirstColumn = [](void* kept, int, char** values, char**) {
         *static_cast<std::string*>(kept) = values[0] != nullptr ? values[0] : "nothing";
         return 0;
     };
     if (sqlite3_exec(db, "PRAGMA integrity_check(1)", keepFirstColumn, &verdict, nullptr) != SQLITE_OK) {
-        return fmt::format("SQL Error {}: {}", sqlite3_errcode(db), sqlite3_errmsg(db));
+        const DbError error(fmt::format("SQL Error {}: {}", sqlite3_errcode(db), sqlite3_errmsg(db)),
+                            sqlite3_extended_errcode(db));
+        if (!error.isDamage()) {
+            return std::nullopt;
+        }
+        return std::string(error.what());
     }
     return verdict;
 }
 
 /// Checks the file together with the log that a stopped game left beside it, on copies of the two: a
 /// connection to the file itself carries the log into it, or drops it, as it closes, whatever it found.
-/// Nothing if no copy could be made.
+/// Nothing if no copy could be made or checked.
 std::optional<std::string> checkCopiesWithLog(const Files& files) {
     const std::filesystem::path copy = files.pathOf(FileRef{"data.db-check", Folder::Caches});
     const std::array copies{copy, std::filesystem::path(copy) += "-wal",
@@ -97,7 +132,9 @@ std::optional<std::string> checkCopiesWithLog(const Files& files) {
         sqlite3* opened = nullptr;
         const int code = sqlite3_open_v2(copies[0].c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
         const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(opened, sqlite3_close);
-        if (code == SQLITE_OK) {
+        // Nobody else reads the copies, so their log's index needs no memory shared through a file.
+        if (code == SQLITE_OK &&
+            sqlite3_exec(db.get(), "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) {
             verdict = integrityVerdictOf(db.get());
         }
     }
@@ -124,14 +161,17 @@ void GameDB::open() {
     refuseIfCutToNothing(files);
     if (files.exists(companionFile("-wal"))) {
         if (const auto verdict = checkCopiesWithLog(files); verdict && verdict != "ok") {
-            throw DbError(fmt::format("The database file is damaged: {}", *verdict));
+            throw failedCheck(*verdict);
         }
     }
-    const bool isNew = !files.exists(databaseFile());
-    connect();
+    std::error_code unknown;
+    // Not a folder in its place either, which the wipe below would fail on.
+    const bool isNew = !std::filesystem::exists(files.pathOf(databaseFile()), unknown) && !unknown;
     try {
-        // Before the log is chosen, which writes to the file: a damaged one stays as it was.
+        connect();
+        // Before the log is chosen, which writes to the file: a damaged or foreign one stays as it was.
         checkIntegrity();
+        checkOwnership();
         chooseJournal();
         upgradeSchema();
         startCheckpoints();
@@ -197,7 +237,8 @@ std::vector<DbRow> GameDB::selectRowsAsTable(const Query& query) {
             rows.push_back(statement.row());
             busyCount = 0;
         } else if (++busyCount > MAX_BUSY_RETRIES) {
-            throw DbError(fmt::format("SQLite Database was busy after ten attempts for: {}", query.sql));
+            throw DbError(fmt::format("SQLite Database was busy after ten attempts for: {}", query.sql),
+                          SQLITE_BUSY);
         }
     }
     return rows;
@@ -212,31 +253,86 @@ std::string GameDB::generateAntiTamperChecksum(const std::vector<std::optional<D
 }
 
 void GameDB::connect() {
+    connectWith(Locking::Shared);
+    try {
+        // A file that keeps a log shares the log's index with every connection from its first read on.
+        schemaVersion();
+    } catch (const DbError& error) {
+        if (!error.isSharedMemoryFailure()) {
+            throw;
+        }
+        connectWith(Locking::Exclusive);
+    }
+}
+
+void GameDB::connectWith(Locking locking) {
+    statements_.reset();
+    db_.reset();
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(Files::getInstance().pathOf(databaseFile()).c_str(), &opened);
     std::unique_ptr<sqlite3, Close> db(opened);
     if (code != SQLITE_OK) {
-        throw DbError(fmt::format("Could not open database: code={}, msg={}", code, sqlite3_errmsg(opened)));
+        throw DbError(fmt::format("Could not open database: code={}, msg={}", code, sqlite3_errmsg(opened)),
+                      sqlite3_extended_errcode(opened));
     }
     db_ = std::move(db);
     statements_.emplace(*db_);
     transactionLevels_ = 0;
+    locking_ = locking;
+    if (locking == Locking::Exclusive) {
+        // Set before the first read, which then keeps the log's index in this connection's memory.
+        selectUniqueResult("PRAGMA locking_mode=EXCLUSIVE");
+    }
 }
 
 /// A commit writes the log and waits for nothing: a killed game loses nothing that it committed, and a
 /// power cut no more than the moment before the next checkpoint, never the file's soundness. Checkpoints,
 /// which wait for the disk, run off the frames (`LogCheckpointer`) and when the game closes.
 void GameDB::chooseJournal() {
-    // First, so that a new file waits for the disk no more than it must to take on the log.
-    executeStatement("PRAGMA synchronous=NORMAL");
-    const std::string mode = toText(selectUniqueResult("PRAGMA journal_mode=WAL").value_or(DB_NULL));
-    if (mode != "wal") {
-        // A file system that cannot share the log's index: each commit waits for the disk, as it must.
-        executeStatement("PRAGMA synchronous=FULL");
+    if (locking_ == Locking::Shared && takeOnLog()) {
+        // It answers with the new setting.
+        selectUniqueResult("PRAGMA wal_autocheckpoint=0");
         return;
     }
-    // It answers with the new setting.
-    selectUniqueResult("PRAGMA wal_autocheckpoint=0");
+    useRollbackJournal();
+}
+
+/// Some file systems, such as network ones, take the log but cannot map its index, which shows only once
+/// something is read or written through the log: it is tried before it is relied on.
+bool GameDB::takeOnLog() {
+    // First, so that a new file waits for the disk no more than it must to take on the log.
+    executeStatement("PRAGMA synchronous=NORMAL");
+    // The first read of a file that keeps a log has used the log's index already.
+    if (toText(selectUniqueResult("PRAGMA journal_mode").value_or(DB_NULL)) == "wal") {
+        return true;
+    }
+    if (toText(selectUniqueResult("PRAGMA journal_mode=WAL").value_or(DB_NULL)) != "wal") {
+        return false;
+    }
+    try {
+        // Writes the version as it is, which changes nothing.
+        const std::int64_t version = schemaVersion();
+        doInTransaction([&] { executeStatement(fmt::format("PRAGMA user_version={}", version).c_str()); });
+        schemaVersion();
+        return true;
+    } catch (const DbError& error) {
+        if (!error.isSharedMemoryFailure()) {
+            throw;
+        }
+    }
+    connectWith(Locking::Exclusive);
+    return false;
+}
+
+/// Each commit waits for the disk, as it must without a log. A connection of its own keeps the log's
+/// index in its memory, which lets it carry a log that a file still keeps into the file first.
+void GameDB::useRollbackJournal() {
+    const std::string mode = toText(selectUniqueResult("PRAGMA journal_mode=DELETE").value_or(DB_NULL));
+    executeStatement("PRAGMA synchronous=FULL");
+    if (mode == "delete" && locking_ == Locking::Exclusive) {
+        // The journal needs no shared memory, and others may read the file again once this holds it no more.
+        selectUniqueResult("PRAGMA locking_mode=NORMAL");
+    }
 }
 
 void GameDB::startCheckpoints() {
@@ -255,11 +351,35 @@ void GameDB::checkIntegrity() {
     // A damaged index can hide the balance, which would look like a first start.
     const std::string verdict = toText(selectUniqueResult("PRAGMA integrity_check(1)").value_or(DB_NULL));
     if (verdict != "ok") {
-        throw DbError(fmt::format("The database file is damaged: {}", verdict));
+        throw failedCheck(verdict);
     }
 }
 
+/// A file of another program keeps its own tables; the game's files from before it marked them have the
+/// game's tables alone.
+void GameDB::checkOwnership() {
+    const std::int64_t owner = applicationId();
+    if (owner == APPLICATION_ID) {
+        return;
+    }
+    const std::string tables = toText(
+        selectUniqueResult("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master ORDER BY name)")
+            .value_or(DB_NULL));
+    if (owner != 0 || (tables != "nil" && tables != OWN_TABLES)) {
+        throw DbError::damage(fmt::format(
+            "The database file belongs to another program: application id {}, holding {}", owner, tables));
+    }
+}
+
+std::int64_t GameDB::applicationId() {
+    return std::get<std::int64_t>(selectUniqueResult("PRAGMA application_id").value());
+}
+
 void GameDB::upgradeSchema() {
+    if (applicationId() != APPLICATION_ID) {
+        doInTransaction(
+            [&] { executeStatement(fmt::format("PRAGMA application_id={}", APPLICATION_ID).c_str()); });
+    }
     std::int64_t version = schemaVersion();
     while (version < std::ssize(UPGRADES)) {
         printLine("GameDB: Schema upgrade from {}...", version);
@@ -273,7 +393,7 @@ void GameDB::upgradeSchema() {
 std::int64_t GameDB::schemaVersion() {
     const auto version = std::get<std::int64_t>(selectUniqueResult("PRAGMA user_version").value());
     if (version < 0) {
-        throw DbError(fmt::format("There is no schema version {}", version));
+        throw DbError::damage(fmt::format("There is no schema version {}", version));
     }
     return version;
 }

@@ -28,8 +28,8 @@ public:
 
     explicit GameDB(std::string checksumKey) : checksumKey_(std::move(checksumKey)) {}
 
-    /// Creates the file if there is none, checks it, and brings its schema up to date.
-    /// A damaged file is left as it is.
+    /// Creates the file if there is none, checks it, and brings its schema up to date. A file that is
+    /// damaged or another program's is left as it is, as is every file after a failure of the disk.
     void open();
     bool isOpen() const { return db_ != nullptr; }
     /// Carries the log into the file as it closes, which waits for the disk.
@@ -70,10 +70,18 @@ private:
         void operator()(sqlite3* db) const;
     };
 
+    /// Whether the connection shares the log's index with others, through memory mapped from a file.
+    enum class Locking { Shared, Exclusive };
+
     void connect();
+    void connectWith(Locking locking);
     void chooseJournal();
+    bool takeOnLog();
+    void useRollbackJournal();
     void startCheckpoints();
     void checkIntegrity();
+    void checkOwnership();
+    std::int64_t applicationId();
     void upgradeSchema();
     std::int64_t schemaVersion();
     StatementCache& statements();
@@ -95,6 +103,7 @@ private:
     std::optional<LogCheckpointer> checkpointer_;
     /// Held across the outermost transaction.
     std::unique_lock<std::mutex> logRestartHeldOff_;
+    Locking locking_ = Locking::Shared;
     int transactionLevels_ = 0;
     bool transactionRollbackOnly_ = false;
     /// Hears the player act, which holds the checkpoints off.

@@ -28,11 +28,10 @@ LogCheckpointer::~LogCheckpointer() {
 void LogCheckpointer::request() {
     {
         const std::scoped_lock lock(mutex_);
-        if (isRequested_) {
+        if (unsyncedSince_) {
             return;
         }
-        isRequested_ = true;
-        requestedAt_ = Clock::now();
+        unsyncedSince_ = Clock::now();
     }
     wake_.notify_one();
 }
@@ -40,7 +39,7 @@ void LogCheckpointer::request() {
 void LogCheckpointer::holdOff() {
     const std::scoped_lock lock(mutex_);
     actedAt_ = Clock::now();
-    if (running_ != nullptr) {
+    if (running_ != nullptr && !isOverdue_) {
         // The pages copied so far stay in the log as well, so a checkpoint cut short loses nothing.
         sqlite3_interrupt(running_);
     }
@@ -48,16 +47,24 @@ void LogCheckpointer::holdOff() {
 
 void LogCheckpointer::run() {
     while (awaitWork()) {
-        if (!checkpoint()) {
-            const std::scoped_lock lock(mutex_);
-            isRequested_ = true;
+        Clock::time_point startedAt;
+        const Outcome outcome = checkpoint(startedAt);
+        const std::scoped_lock lock(mutex_);
+        isOverdue_ = false;
+        if (outcome == Outcome::again) {
+            continue;
         }
+        // A commit since the checkpoint started may have missed it.
+        if (unsyncedSince_ && *unsyncedSince_ <= startedAt) {
+            unsyncedSince_.reset();
+        }
+        isRestartLeft_ = outcome == Outcome::restartLeft;
     }
 }
 
 bool LogCheckpointer::awaitWork() {
     std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return isRequested_ || isStopping_; });
+    wake_.wait(lock, [this] { return unsyncedSince_ || isRestartLeft_ || isStopping_; });
     // The player may act again while it waits, which puts the moment off.
     for (Clock::time_point due = dueTime(); Clock::now() < due; due = dueTime()) {
         // At the end the game's own connection checkpoints as it closes.
@@ -65,16 +72,21 @@ bool LogCheckpointer::awaitWork() {
             return false;
         }
     }
-    isRequested_ = false;
+    isOverdue_ = unsyncedSince_ && Clock::now() >= *unsyncedSince_ + timing_.longest;
     return !isStopping_;
 }
 
 LogCheckpointer::Clock::time_point LogCheckpointer::dueTime() const {
-    return std::max(requestedAt_ + timing_.settle, actedAt_ + timing_.quiet);
+    const Clock::time_point whenQuiet = actedAt_ + timing_.quiet;
+    if (!unsyncedSince_) {
+        return whenQuiet;
+    }
+    return std::min(std::max(*unsyncedSince_ + timing_.settle, whenQuiet), *unsyncedSince_ + timing_.longest);
 }
 
-/// A failure here loses nothing: the log keeps what it holds, and the next request tries again.
-bool LogCheckpointer::checkpoint() {
+/// A failure here loses nothing: the log keeps what it holds, and the next commit tries again.
+LogCheckpointer::Outcome LogCheckpointer::checkpoint(Clock::time_point& startedAt) {
+    startedAt = Clock::now();
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(database_.c_str(), &opened, SQLITE_OPEN_READWRITE, fileSystem_.c_str());
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(opened, sqlite3_close);
@@ -82,15 +94,19 @@ bool LogCheckpointer::checkpoint() {
     // finds nothing to do. As for the game's, a commit here waits for the disk only for a new log's header.
     if (code != SQLITE_OK || sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL; PRAGMA user_version", nullptr,
                                           nullptr, nullptr) != SQLITE_OK) {
-        return true;
+        return Outcome::done;
     }
     {
         const std::scoped_lock lock(mutex_);
+        if (isStopping_) {
+            return Outcome::done;
+        }
         // The player may have acted since the wait ended.
-        if (isStopping_ || Clock::now() < actedAt_ + timing_.quiet) {
-            return isStopping_;
+        if (!isOverdue_ && Clock::now() < actedAt_ + timing_.quiet) {
+            return Outcome::again;
         }
         running_ = db.get();
+        startedAt = Clock::now();
     }
     // Passive: it takes no lock that the game's commits would wait for.
     int logFrames = 0;
@@ -98,10 +114,15 @@ bool LogCheckpointer::checkpoint() {
     const int result =
         sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &carriedFrames);
     const bool isLogCarried = result == SQLITE_OK && logFrames > 0 && carriedFrames == logFrames;
-    const bool isDone = result != SQLITE_INTERRUPT && (!isLogCarried || restartLog(db.get()));
+    Outcome outcome = Outcome::done;
+    if (result == SQLITE_INTERRUPT) {
+        outcome = Outcome::again;
+    } else if (isLogCarried && !restartLog(db.get())) {
+        outcome = Outcome::restartLeft;
+    }
     const std::scoped_lock lock(mutex_);
     running_ = nullptr;
-    return isDone || isStopping_;
+    return isStopping_ ? Outcome::done : outcome;
 }
 
 /// A write restarts a log that is all in the file, and syncs the new header before it writes after it, so

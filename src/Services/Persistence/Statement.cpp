@@ -50,7 +50,8 @@ Statement::Step Statement::step() {
 
 void Statement::fail() const {
     throw DbError(
-        fmt::format("SQL Error {}: {}", sqlite3_errcode(&connection_), sqlite3_errmsg(&connection_)));
+        fmt::format("SQL Error {}: {}", sqlite3_errcode(&connection_), sqlite3_errmsg(&connection_)),
+        sqlite3_extended_errcode(&connection_));
 }
 
 DbRow Statement::row() const {

@@ -48,7 +48,8 @@ sqlite3_stmt* StatementCache::prepare(const std::string& sql) const {
     if (sqlite3_prepare_v3(&connection_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
         SQLITE_OK) {
         throw DbError(
-            fmt::format("SQL Error {}: {}", sqlite3_errcode(&connection_), sqlite3_errmsg(&connection_)));
+            fmt::format("SQL Error {}: {}", sqlite3_errcode(&connection_), sqlite3_errmsg(&connection_)),
+            sqlite3_extended_errcode(&connection_));
     }
     return statement;
 }

@@ -43,25 +43,31 @@ std::string orderIdOf(const std::optional<std::string>& receipt) {
 }
 
 BookedOrder bookOrder(const std::string& orderId, const StoreTransaction& transaction) {
-    return GameDB::getInstance().doInTransaction([&]() -> BookedOrder {
-        PurchaseStore& orders = PurchaseStore::getInstance();
-        if (orders.isKnownOrderId(orderId)) {
-            return {BookedOrder::Result::duplicate};
-        }
-        const Product* product = findProduct(transaction.productIdentifier.value_or(""));
-        if (product == nullptr) {
-            return {BookedOrder::Result::unknownProduct};
-        }
-        const Grant grant = grantFor(*product);
-        addCredits(grant);
-        orders.storePurchasedOrder({.orderId = orderId,
-                                    .timestamp = Device::getInstance().wallSeconds(),
-                                    .purchaseDate = transaction.date.value_or("?"),
-                                    .product = std::string(product->productIdentifier),
-                                    .credits = grant.total(),
-                                    .collectBonus = calcFreeCredits(grant.amount)});
-        return {BookedOrder::Result::credited, grant};
-    });
+    BookedOrder booked{BookedOrder::Result::duplicate};
+    // The store forgets an order once it is consumed, which follows: the disk must hold it by then.
+    GameDB::getInstance().doInTransaction(
+        [&] {
+            PurchaseStore& orders = PurchaseStore::getInstance();
+            if (orders.isKnownOrderId(orderId)) {
+                return;
+            }
+            const Product* product = findProduct(transaction.productIdentifier.value_or(""));
+            if (product == nullptr) {
+                booked = {BookedOrder::Result::unknownProduct};
+                return;
+            }
+            const Grant grant = grantFor(*product);
+            addCredits(grant);
+            orders.storePurchasedOrder({.orderId = orderId,
+                                        .timestamp = Device::getInstance().wallSeconds(),
+                                        .purchaseDate = transaction.date.value_or("?"),
+                                        .product = std::string(product->productIdentifier),
+                                        .credits = grant.total(),
+                                        .collectBonus = calcFreeCredits(grant.amount)});
+            booked = {BookedOrder::Result::credited, grant};
+        },
+        GameDB::Commit::Durable);
+    return booked;
 }
 
 }  // namespace quenzy

@@ -210,8 +210,8 @@ void Purchase::animateMysteryPurchase(const Grant& grant) {
 
 void Purchase::rainCoins(Millis fadeIn) const {
     ParticleSystem::getInstance().start(EffectName::Rain);
-    AudioManager::loadSound(files_.audioPathEffects.coins);
-    AudioManager::play(files_.audioPathEffects.coins, {.fadeIn = fadeIn});
+    // A purchase in a title would otherwise leave the sound behind in the lobby.
+    AudioManager::playPassing(files_.audioPathEffects.coins, {.fadeIn = fadeIn});
 }
 
 void Purchase::hideIndicatorSoon() {

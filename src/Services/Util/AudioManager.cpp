@@ -36,6 +36,36 @@ bool AudioManager::play(std::string_view name, PlayOptions options) {
     return true;
 }
 
+bool AudioManager::playPassing(const FileRef& file, PlayOptions options) {
+    if (!isLoaded(file.name)) {
+        loadSound(file);
+        if (const auto loaded = find(file.name)) {
+            loaded->isPassing = true;
+        }
+    }
+    const auto record = find(file.name);
+    if (!record || !record->isPassing) {
+        return play(file.name, std::move(options));
+    }
+    options.onComplete = getInstance().scope_.bind([name = file.name, then = std::move(options.onComplete)] {
+        endPassingPlay(name);
+        then();
+    });
+    ++record->passingPlays;
+    if (!play(file.name, std::move(options))) {
+        endPassingPlay(file.name);
+        return false;
+    }
+    return true;
+}
+
+void AudioManager::endPassingPlay(std::string_view name) {
+    const auto record = find(name);
+    if (record && record->isPassing && --record->passingPlays == 0) {
+        dispose(name);
+    }
+}
+
 void AudioManager::fade(std::string_view name, Millis time, float volume) {
     if (const auto channel = channelOf(name)) {
         Audio::getInstance().fade(*channel, time, volume);

@@ -23,6 +23,10 @@ public:
 
     /// Answers whether the play began. Only then does `onComplete` follow, when it runs out or is stopped.
     static bool play(std::string_view name, PlayOptions options = {});
+    /// Plays a sound that nobody keeps loaded, such as an effect that several screens greet with: loads it
+    /// if need be, and a sound that it loaded is freed once the last play it started has ended, so that
+    /// no screen is left holding it.
+    static bool playPassing(const FileRef& file, PlayOptions options = {});
 
     // These act on the sound's latest play, while that is running.
     static void fade(std::string_view name, Millis time, float volume);
@@ -36,6 +40,9 @@ private:
         std::optional<int> channel;
         /// Tells the latest play from an earlier one that is still sounding.
         int playCount = 0;
+        /// Loaded by `playPassing`, which frees it after these of its plays.
+        bool isPassing = false;
+        int passingPlays = 0;
     };
 
     struct Play {
@@ -48,6 +55,7 @@ private:
     static std::shared_ptr<Record> find(std::string_view name);
     static std::optional<int> channelOf(std::string_view name);
     static void finish(const Play& play);
+    static void endPassingPlay(std::string_view name);
 
     std::map<std::string, std::shared_ptr<Record>, std::less<>> soundHandler_;
     Scope scope_;

@@ -1,5 +1,7 @@
+#include "Platform/Input/InputEvents.hpp"
 #include "Services/Persistence/FailingDisk.hpp"
 #include "Services/Persistence/PersistenceFixture.hpp"
+#include "Services/PurchaseOffline/OrderBook.hpp"
 
 namespace quenzy::test {
 namespace {
@@ -15,6 +17,8 @@ protected:
         bool wasStruck;
         bool hasThrown;
     };
+
+    using FailingDisk::failReadsToo;
 
     Outcome runFailingAt(int step, const std::function<void()>& action) {
         failAt(step, GetParam());
@@ -118,6 +122,49 @@ TEST_P(DiskFailureTest, ANestedTransactionIsWholeOrAbsent) {
     EXPECT_GT(step, 6);
 }
 
+TEST_P(DiskFailureTest, AFailingDiskAtStartIsNeverTakenForDamageAndLeavesTheSaveAsItWas) {
+    failReadsToo();
+    // A save in the log's mode, and one from before the log and the game's mark, which opening changes.
+    for (const bool isOlder : {false, true}) {
+        SCOPED_TRACE(isOlder ? "older" : "in the log's mode");
+        services.emplace();
+        db().wipeDB();
+        restart();
+        meters().setCredits(Credits{4'321});
+        if (isOlder) {
+            EXPECT_EQ(select("PRAGMA journal_mode=DELETE"), "delete");
+            db().executeStatement("PRAGMA application_id=0");
+        }
+        // Closed as the game closes, with the log carried into the file.
+        db().close();
+        services.emplace();
+        const std::string saved = readDocument("data.db").value();
+
+        int step = 0;
+        for (bool wasStruck = true; wasStruck && !HasFailure();) {
+            SCOPED_TRACE(++step);
+            writeDocuments({{"data.db", saved}});
+            wasStruck = runFailingAt(step, [&] {
+                            try {
+                                db().open();
+                            } catch (const DbError& error) {
+                                EXPECT_FALSE(error.isDamage()) << error.what();
+                                EXPECT_FALSE(db().isOpen());
+                                // The older one may have taken on the log and the mark, whole, before.
+                                EXPECT_TRUE(isOlder || readDocument("data.db") == saved);
+                            }
+                        }).wasStruck;
+            services.emplace();
+
+            restart();
+            EXPECT_EQ(meters().getCredits(), Credits{4'321});
+            EXPECT_TRUE(meters().isAllMetersTrusted());
+            db().close();
+        }
+        EXPECT_GT(step, 8);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DiskFailureTest, Values(FailingDisk::Fault::Passing, FailingDisk::Fault::Lasting));
 
 }  // namespace
@@ -129,6 +176,7 @@ namespace {
 class DiskSyncTest : private FailingDisk, public PersistenceFixture {
 protected:
     using FailingDisk::syncs;
+    using FailingDisk::syncTimesElsewhere;
 
     /// Starts the game and spends 50, then waits for the checkpoints to carry that and start the log afresh.
     bool commitUntilTheLogRestarts() {
@@ -227,6 +275,50 @@ TEST_F(DiskSyncTest, APowerCutAMomentAfterACommitLosesNothingOfIt) {
     cutPower();
     restart();
     EXPECT_EQ(meters().getCredits(), Credits{9'950});
+}
+
+TEST_F(DiskSyncTest, APurchaseIsOnTheDiskBeforeTheStoreIsToldToForgetIt) {
+    restart();
+    const BookedOrder booked =
+        bookOrder("GPA.7", {.state = StoreTransaction::State::purchased,
+                            .productIdentifier = "com.orvalt.vok.quenzy.purchase.credits5200"});
+    ASSERT_EQ(booked.result, BookedOrder::Result::credited);
+    // At once, before any checkpoint.
+    cutPower();
+    restart();
+    EXPECT_TRUE(PurchaseStore::getInstance().isKnownOrderId("GPA.7"));
+    EXPECT_EQ(meters().getCredits(), Credits{15'200});
+    EXPECT_TRUE(meters().isAllMetersTrusted());
+}
+
+TEST_F(DiskSyncTest, APlayerWhoNeverRestsStillHasThePlayOnTheDiskAMomentAfterIt) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    restart();
+    std::vector<Clock::time_point> commits;
+    const Clock::time_point end = Clock::now() + 8s;
+    // SPIN every 0.3 to 0.45 s, with a quick stop between.
+    for (int tap = 0; Clock::now() < end; ++tap) {
+        dispatch(PlayerActs{});
+        meters().addToCredits(Credits{-1});
+        commits.push_back(Clock::now());
+        std::this_thread::sleep_for(150ms);
+        dispatch(PlayerActs{});
+        std::this_thread::sleep_for(tap % 2 == 0 ? 150ms : 300ms);
+    }
+    const std::vector<Clock::time_point> syncs = syncTimesElsewhere("data.db-wal");
+    Clock::duration longest{};
+    for (const Clock::time_point commit : commits) {
+        const auto synced = std::lower_bound(syncs.begin(), syncs.end(), commit);
+        if (synced != syncs.end()) {
+            longest = std::max(longest, *synced - commit);
+        } else {
+            // Only the last moments may still wait.
+            EXPECT_GT(commit, end - 4s) << "a commit that never reached the disk while the player played";
+        }
+    }
+    std::cout << "The longest that a commit waited for the disk: "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms\n";
 }
 
 TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForNoDisk) {

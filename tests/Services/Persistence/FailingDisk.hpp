@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,16 +11,17 @@
 #include <vector>
 
 #include <sqlite3.h>
+#include <sys/mman.h>
 
 #include "Platform/Core/Singleton.hpp"
 
 namespace quenzy::test {
 
 /// Stands between SQLite and the real files while it lives, and makes a chosen write, sync, truncation
-/// or deletion fail, and counts the syncs. It must outlive the connections opened meanwhile. Only the
-/// thread that made it is struck and counted: the database's checkpoints run on another at their own time,
-/// and their syncs are listed apart.
-/// It also keeps what a power cut would leave of each file: its content at its last sync.
+/// or deletion fail (and a read, once asked to), and counts the syncs. It must outlive the connections opened
+/// meanwhile. Only the thread that made it is struck and counted: the database's checkpoints run on another
+/// at their own time, and their syncs are listed apart. It also keeps what a power cut would leave of each
+/// file: its content at its last sync.
 class FailingDisk : public Singleton<FailingDisk> {
 public:
     enum class Fault { Passing, Lasting };
@@ -52,13 +54,32 @@ public:
         isArmed_ = true;
     }
 
+    /// Reads count among the operations, and fail with the rest.
+    void failReadsToo() { isReadStruck_ = true; }
+
     /// The syncs so far, as far as the disk would wait for them.
     int syncs() const { return syncs_; }
 
     /// The files synced on other threads, in the order of their syncs.
     std::vector<std::string> syncedElsewhere() {
         const std::scoped_lock lock(mutex_);
-        return syncedElsewhere_;
+        std::vector<std::string> files;
+        for (const auto& [file, time] : syncedElsewhere_) {
+            files.push_back(file);
+        }
+        return files;
+    }
+
+    /// When a file whose name ends so was synced on another thread.
+    std::vector<std::chrono::steady_clock::time_point> syncTimesElsewhere(std::string_view ending) {
+        const std::scoped_lock lock(mutex_);
+        std::vector<std::chrono::steady_clock::time_point> times;
+        for (const auto& [file, time] : syncedElsewhere_) {
+            if (file.ends_with(ending)) {
+                times.push_back(time);
+            }
+        }
+        return times;
     }
 
     /// What a power cut at this moment would leave of the files that SQLite has opened.
@@ -124,6 +145,7 @@ private:
             if (isNew) {
                 methods = {*file->pMethods, file->pMethods};
                 methods.shim.xWrite = pass<&sqlite3_io_methods::xWrite, SQLITE_FULL>;
+                methods.shim.xRead = read;
                 methods.shim.xSync = sync;
                 methods.shim.xClose = close;
                 methods.shim.xTruncate = pass<&sqlite3_io_methods::xTruncate, SQLITE_IOERR_TRUNCATE>;
@@ -131,6 +153,15 @@ private:
             file->pMethods = &methods.shim;
         }
         return result;
+    }
+
+    static int read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
+        const auto* const methods = reinterpret_cast<const Methods*>(file->pMethods);
+        FailingDisk& disk = getInstance();
+        if (disk.isReadStruck_ && disk.fails()) {
+            return SQLITE_IOERR_READ;
+        }
+        return methods->real->xRead(file, buffer, size, offset);
     }
 
     static int sync(sqlite3_file* file, int flags) {
@@ -143,7 +174,7 @@ private:
         if (const auto path = disk.pathOf_.find(file); result == SQLITE_OK && path != disk.pathOf_.end()) {
             disk.lasting_[path->second] = contentOf(path->second);
             if (!disk.isMakersThread()) {
-                disk.syncedElsewhere_.push_back(path->second);
+                disk.syncedElsewhere_.emplace_back(path->second, std::chrono::steady_clock::now());
             }
         }
         return result;
@@ -176,11 +207,52 @@ private:
     std::map<const sqlite3_io_methods*, Methods> methods_;
     std::map<const sqlite3_file*, std::string> pathOf_;
     Image lasting_;
-    std::vector<std::string> syncedElsewhere_;
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> syncedElsewhere_;
     int syncs_ = 0;
     bool isArmed_ = false;
+    bool isReadStruck_ = false;
     int stepsLeft_ = 0;
     Fault fault_ = Fault::Passing;
+};
+
+}  // namespace quenzy::test
+
+namespace quenzy::test {
+
+/// A file system that cannot map the log's index, as network and some user-space ones: while it lives,
+/// mapping any file whose name ends in "-shm" fails as such a file system makes it fail.
+class UnmappableIndex {
+public:
+    UnmappableIndex() : unix_(sqlite3_vfs_find("unix")) {
+        realMap() = reinterpret_cast<Map>(unix_->xGetSystemCall(unix_, "mmap"));
+        unix_->xSetSystemCall(unix_, "mmap", reinterpret_cast<sqlite3_syscall_ptr>(map));
+    }
+
+    ~UnmappableIndex() { unix_->xSetSystemCall(unix_, "mmap", nullptr); }
+
+    UnmappableIndex(const UnmappableIndex&) = delete;
+    UnmappableIndex& operator=(const UnmappableIndex&) = delete;
+
+private:
+    using Map = void* (*)(void*, size_t, int, int, int, off_t);
+
+    static Map& realMap() {
+        static Map real = nullptr;
+        return real;
+    }
+
+    static void* map(void* address, size_t length, int protection, int flags, int descriptor, off_t offset) {
+        std::error_code error;
+        const std::filesystem::path file =
+            std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+        if (!error && file.native().ends_with("-shm")) {
+            errno = ENODEV;
+            return MAP_FAILED;
+        }
+        return realMap()(address, length, protection, flags, descriptor, offset);
+    }
+
+    sqlite3_vfs* unix_;
 };
 
 }  // namespace quenzy::test

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "Platform/System/Digest.hpp"
+#include "Services/Persistence/FailingDisk.hpp"
 #include "Services/Persistence/PersistenceFixture.hpp"
 
 namespace quenzy::test {
@@ -10,6 +11,16 @@ using namespace testing;
 
 auto throwsDbError(const std::string& text) {
     return ThrowsMessage<DbError>(StrEq("GameDB: " + text));
+}
+
+/// Opening fails, and says that only deleting the file would let the game start.
+void expectRefusedAsDamaged(const std::function<void()>& open) {
+    try {
+        open();
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.isDamage()) << error.what();
+    }
 }
 
 class GameDBTest : public PersistenceFixture {
@@ -169,10 +180,47 @@ TEST_F(GameDBTest, RefusesADamagedFileAndLeavesItAsItIs) {
 
     for (std::size_t index = 0; index < damaged.size(); ++index) {
         writeDocuments({{"data.db", damaged[index]}});
-        EXPECT_THROW(restart(), DbError) << "case " << index;
+        SCOPED_TRACE(index);
+        expectRefusedAsDamaged([this] { restart(); });
         EXPECT_FALSE(db().isOpen()) << "case " << index;
         EXPECT_TRUE(readDocument("data.db") == damaged[index]) << "case " << index;
     }
+}
+
+TEST_F(GameDBTest, RefusesAnotherProgramsFileAndMarksItsOwn) {
+    db().close();
+    const std::string path = Files::getInstance().pathOf({"data.db", Folder::Documents});
+    const auto makeFile = [&](const char* sql) {
+        db().wipeDB();
+        sqlite3* made = nullptr;
+        sqlite3_open(path.c_str(), &made);
+        EXPECT_EQ(sqlite3_exec(made, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(made);
+        return readDocument("data.db").value();
+    };
+    const char* const foreign[] = {
+        "CREATE TABLE vouchers (code TEXT PRIMARY KEY, credits NUMBER)",
+        "CREATE TABLE vouchers (code TEXT); PRAGMA user_version=1",
+        "CREATE TABLE tbl_meter (game TEXT, meter TEXT, meter_value NUMBER, checksum TEXT, "
+        "PRIMARY KEY (game, meter)); PRAGMA application_id=7",
+    };
+    for (const char* const sql : foreign) {
+        const std::string made = makeFile(sql);
+        expectRefusedAsDamaged([] { db().open(); });
+        EXPECT_FALSE(db().isOpen());
+        EXPECT_TRUE(readDocument("data.db") == made) << sql;
+        EXPECT_THAT(documentNames(), ElementsAre("data.db")) << sql;
+    }
+
+    // The game's own file from before it was marked.
+    db().wipeDB();
+    restart();
+    meters().setCredits(Credits{77});
+    db().executeStatement("PRAGMA application_id=0");
+    db().close();
+    restart();
+    EXPECT_EQ(meters().getCredits(), Credits{77});
+    EXPECT_EQ(select("PRAGMA application_id"), "1364089433");
 }
 
 }  // namespace
@@ -234,12 +282,47 @@ TEST_F(KilledGameTest, ADamagedFileIsRefusedWithItsLogAsTheyAre) {
         Documents laidOut = left;
         laidOut["data.db"] = damaged;
         writeDocuments(laidOut);
-        EXPECT_THROW(restart(), DbError);
+        expectRefusedAsDamaged([this] { restart(); });
         EXPECT_FALSE(db().isOpen());
         EXPECT_TRUE(documents() == laidOut);
         services.emplace();
         db().wipeDB();
     }
+}
+
+TEST_F(KilledGameTest, AMissingFileBesideItsLogIsRefusedAndTheLogKept) {
+    Documents laidOut = left;
+    laidOut.erase("data.db");
+    writeDocuments(laidOut);
+    expectRefusedAsDamaged([this] { restart(); });
+    EXPECT_FALSE(db().isOpen());
+    EXPECT_TRUE(documents() == laidOut);
+}
+
+TEST_F(KilledGameTest, AFileSystemThatCannotMapTheLogsIndexKeepsThePlayInTheRollbackJournal) {
+    const UnmappableIndex unmappable;
+    writeDocuments(left);
+    restart();
+    EXPECT_EQ(meters().getCredits(), BALANCE);
+    EXPECT_EQ(select("PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(select("PRAGMA synchronous"), "2");
+    meters().addToCredits(Credits{-21});
+    services.emplace();
+    EXPECT_THAT(documentNames(), Not(Contains("data.db-wal")));
+    restart();
+    EXPECT_EQ(meters().getCredits(), BALANCE - Credits{21});
+    EXPECT_TRUE(meters().isAllMetersTrusted());
+
+    // A fresh data folder.
+    services.emplace();
+    db().wipeDB();
+    restart();
+    EXPECT_EQ(meters().getCredits(), Credits{10'000});
+    EXPECT_EQ(select("PRAGMA journal_mode"), "delete");
+    meters().addToCredits(Credits{-50});
+    services.emplace();
+    restart();
+    EXPECT_EQ(meters().getCredits(), Credits{9'950});
 }
 
 TEST_F(KilledGameTest, AFolderInPlaceOfTheFileIsRefusedAndLeftAlone) {

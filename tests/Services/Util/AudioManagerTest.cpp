@@ -84,6 +84,27 @@ TEST_F(AudioManagerTest, APlayThatGetsNoChannelLeavesTheLatestInPlace) {
     EXPECT_FALSE(audio.isPlaying(latest));
 }
 
+TEST_F(AudioManagerTest, APassingSoundIsFreedAfterTheLastOfItsPlaysAndAKeptOneIsNot) {
+    platform.audio().define("coins", 1s);
+    const auto passing = [this] {
+        return AudioManager::playPassing("coins", {.onComplete = scope.bind([this] { ++completions; })});
+    };
+    EXPECT_TRUE(passing());
+    platform.advance(500ms);
+    EXPECT_TRUE(passing());
+    platform.advance(600ms);
+    EXPECT_TRUE(AudioManager::isLoaded("coins")) << "freed under the second play";
+    platform.advance(500ms);
+    EXPECT_FALSE(AudioManager::isLoaded("coins"));
+    EXPECT_EQ(completions, 2);
+
+    // Loaded by a screen that keeps it.
+    EXPECT_TRUE(AudioManager::playPassing("tune"));
+    platform.advance(2s);
+    EXPECT_TRUE(AudioManager::isLoaded("tune"));
+    EXPECT_FALSE(AudioManager::playPassing("missing"));
+}
+
 TEST_F(AudioManagerTest, TheCataloguePreloadsTheEnginesSoundsOnly) {
     const GameCoreRes res;
     std::vector<std::string> sounds = res.allSounds();

@@ -1,0 +1,41 @@
+#include "Services/Persistence/DbError.hpp"
+
+#include <sqlite3.h>
+
+namespace quenzy {
+namespace {
+
+constexpr int PRIMARY_CODE_MASK = 0xff;
+
+}  // namespace
+
+bool DbError::isDamage() const {
+    const int primary = code_ & PRIMARY_CODE_MASK;
+    return isDamage_ || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool DbError::isStorageFailure() const {
+    switch (code_ & PRIMARY_CODE_MASK) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PERM:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
+    }
+}
+
+bool DbError::isSharedMemoryFailure() const {
+    switch (code_) {
+        case SQLITE_IOERR_SHMOPEN:
+        case SQLITE_IOERR_SHMSIZE:
+        case SQLITE_IOERR_SHMLOCK:
+        case SQLITE_IOERR_SHMMAP: return true;
+        default: return false;
+    }
+}
+
+}  // namespace quenzy
