@@ -78,8 +78,8 @@ void GambleControls::addClickingButton(Node& node, Button button) {
 }
 
 std::shared_ptr<Text> GambleControls::makeAmount(Group& parent, Credits value) const {
-    auto text =
-        parent.make<Text>(fmt::format("{}", value), TextStyle{.font = Font::UnispaceBold, .size = AMOUNT_SIZE});
+    auto text = parent.make<Text>(fmt::format("{}", value),
+                                  TextStyle{.font = Font::UnispaceBold, .size = AMOUNT_SIZE});
     text->setMaxWidth(plate_->width() - 2 * AMOUNT_MARGIN);
     // The bar and the layer above it share one parent.
     const Vec2 shift = &parent == &bar_ ? Vec2{} : bar_.position();
