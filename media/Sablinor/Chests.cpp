@@ -246,9 +246,10 @@ Image featureBanner() {
         {.face = Paint::vertical({{0, 0xFF8A70}, {1, 0xB02A28}}), .rim = BRASS, .rimWidth = 2, .radius = 14});
     banner.draw(ribbon.shadowed(), {400, 88});
     write(banner, "FREE GAMES \u2022 ALL WINS x2", {400, 88}, caption(17).within(270));
-    // Outside the ends of the chest sign, which hangs over the middle of the banner while a chest is picked.
-    banner.draw(emoji("spiral-shell", 44).shadowed(), {40, 56}, {.rotation = -12});
-    banner.draw(emoji("tropical-fish", 44).shadowed(), {760, 56}, {.stretch = {-1, 1}});
+    // Outside the ends of the chest sign, which hangs over the middle of the banner while a chest is picked,
+    // and below the autoplay badge in the top-right corner.
+    banner.draw(emoji("spiral-shell", 44).shadowed(), {40, 76}, {.rotation = -12});
+    banner.draw(emoji("tropical-fish", 44).shadowed(), {760, 76}, {.stretch = {-1, 1}});
     banner.draw(
         icon("oyster-pearl", 40, Paint::vertical({{0, 0xFFE6F4}, {1, 0xC05A98}})).beveled().shadowed(),
         {402, 36});
