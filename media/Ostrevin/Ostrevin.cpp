@@ -93,10 +93,14 @@ Image gamePage(const Title& title) {
     page.fill(Box{0, 0, STAGE.width, 112}, WALNUT);
     page.draw(border({STAGE.width, 10}, 0, 3, BRASS), {400, 112});
     mountReels(page, title, {.body = 0x3E2210, .margin = 6, .rimWidth = 4, .radius = 4});
-    for (const double x : {70, 730}) {
-        page.draw(icon("gears", 92, BRASS).beveled().shadowed(), {x, 58});
+    // The rank plate takes the top-left corner: the gears flank the name clear of it, and the corners
+    // below carry the workshop's instruments.
+    for (const double x : {168, 632}) {
+        page.draw(icon("gears", 74, BRASS).beveled().shadowed(), {x, 58});
     }
-    write(page, "OSTREVIN", {400, 60}, engraved(72).within(460));
+    page.draw(icon("compass", 52, BRASS).beveled().shadowed(), {62, 80}, {.rotation = -10});
+    page.draw(icon("sundial", 56, BRASS).beveled().shadowed(), {740, 60}, {.rotation = 10});
+    write(page, "OSTREVIN", {400, 60}, engraved(72).within(340));
     sparkle(page, {250, 34}, 12);
     sparkle(page, {560, 84}, 9);
     return page;

@@ -18,19 +18,19 @@ Image rankBadge() {
 }
 
 /// The progress bar shows through its window. Shrunk to a badge, the picture's corner sits at (660, 0) and
-/// the art at (739, 0) to (794, 43): clear of what the feature banners write at x 650 from y 46 down and
-/// left of x 735 above, so the plate keeps to the right of its picture and is short.
+/// the art at (746, 0) to (794, 43): a clear gap right of what the feature banners write at x 650 from y 46
+/// down and left of x 735 above, so the plate keeps to the right of its picture and is short and narrow.
 Image autoplayPrompt() {
-    constexpr Box PLATE{226, 2, 156, 120};
+    constexpr Box PLATE{246, 2, 136, 120};
     Image image(400, 124);
     Image card = plate(PLATE.size(), {.face = NIGHT, .rimWidth = 5, .radius = 22});
-    rays(card, {78, 30}, {.color = WHITE.faded(0.12), .radius = 140, .blend = Blend::Atop});
-    write(card, "AUTOPLAY", {78, 30}, headline(Typeface::Titan, 34, VIOLET).within(132));
-    write(card, "HOLD TO START", {78, 86}, caption(14));
-    write(card, "TAP TO STOP", {78, 104}, caption(14));
+    rays(card, {68, 30}, {.color = WHITE.faded(0.12), .radius = 130, .blend = Blend::Atop});
+    write(card, "AUTOPLAY", {68, 30}, headline(Typeface::Titan, 32, VIOLET).within(116));
+    write(card, "HOLD TO START", {68, 86}, caption(14).within(120));
+    write(card, "TAP TO STOP", {68, 104}, caption(14).within(120));
     image.draw(card, PLATE.centre());
 
-    const Box slot{238, 54, 132, 24};
+    const Box slot{257, 54, 114, 24};
     const Path window = Path::rounded(slot, 12);
     image.erase(window);
     image.fill(window,

@@ -87,11 +87,21 @@ Image maxBetButton() {
 }
 
 /// A tab with a picture to the left of its label.
-Image selectorButton(std::string_view words, const Paint& face, Color edge, const Image& picture) {
-    Image image = tab(345, face, 0.7);
-    image.draw(picture.shadowed(), {54, 44});
-    write(image, words, {208, 44}, buttonLettering(42, edge).within(226));
-    return image;
+/// The game places the two side by side and raises them over the lowest row of the reels. Each stands a
+/// little lower in its picture and keeps off the picture's outer end, so that it leaves the marks at the
+/// sides of the reels and the upper part of that row in sight.
+enum class Side { Left, Right };
+
+Image selectorButton(std::string_view words, const Paint& face, Color edge, const Image& picture, Side side) {
+    constexpr int WIDTH = 345;
+    constexpr int INSET = 30;
+    constexpr double DROP = 14;
+    const int width = WIDTH - INSET;
+    Image button = tab(width, face, 0.7);
+    button.draw(picture.shadowed(), {50, 38}, {.scale = 0.85});
+    write(button, words, {190, 38}, buttonLettering(38, edge).within(200));
+    Image image(WIDTH, BAR_HEIGHT);
+    return image.paste(button, {side == Side::Left ? INSET : 0.0, DROP});
 }
 
 Image coin() {
@@ -132,9 +142,9 @@ void describeBar(Bakery& bakery, const GameCoreFiles& files) {
     bakery.picture(resource(ui.buttonSpin), [] { return spinButton(false); });
     bakery.picture(resource(ui.maskAutoPlay), [] { return spinButton(true); });
     bakery.picture(resource(ui.buttonCollect),
-                   [] { return selectorButton("COLLECT", GREEN, 0x0B4A0C, coins()); });
+                   [] { return selectorButton("COLLECT", GREEN, 0x0B4A0C, coins(), Side::Left); });
     bakery.picture(resource(ui.buttonDoubleUp),
-                   [] { return selectorButton("DOUBLE UP", VIOLET, 0x2A0A5E, cards()); });
+                   [] { return selectorButton("DOUBLE UP", VIOLET, 0x2A0A5E, cards(), Side::Right); });
 }
 
 }  // namespace quenzy::baker

@@ -225,13 +225,14 @@ Image pickSign() {
 Image featureBanner() {
     Image banner(STAGE.width, BANNER_BOTTOM);
     banner.paste(water(STAGE));
-    Image bar = plate({784, 110}, {.face = Paint::vertical({{0, 0x1AA0C8}, {0.45, 0x0A5E90}, {1, 0x04305C}}),
+    // It hangs from the top edge, so that no rim runs above the labels.
+    Image bar = plate({784, 130}, {.face = Paint::vertical({{0, 0x1AA0C8}, {0.45, 0x0A5E90}, {1, 0x04305C}}),
                                    .rim = BRASS,
                                    .rimWidth = 3.5,
                                    .radius = 24});
-    rays(bar, {392, 120}, {.color = WHITE.faded(0.1), .count = 20, .radius = 460, .blend = Blend::Atop});
-    risingBubbles(bar, bar.box().inset(30, 8), 0.3, 14, 21);
-    banner.draw(bar.outlined(1, DEEP).shadowed({3, {0, 3}, Color{0x021830, 0.65}}), {400, 56});
+    rays(bar, {392, 140}, {.color = WHITE.faded(0.1), .count = 20, .radius = 460, .blend = Blend::Atop});
+    risingBubbles(bar, bar.box().inset(30, 28), 0.3, 14, 21);
+    banner.draw(bar.outlined(1, DEEP).shadowed({3, {0, 3}, Color{0x021830, 0.65}}), {400, 46});
     for (const double x : {255, 550}) {
         banner.draw(plate({204, 30}, {.face = Color{0x021A30, 0.78},
                                       .rim = Color{0xFFE8A0, 0.7},
@@ -245,22 +246,34 @@ Image featureBanner() {
         {.face = Paint::vertical({{0, 0xFF8A70}, {1, 0xB02A28}}), .rim = BRASS, .rimWidth = 2, .radius = 14});
     banner.draw(ribbon.shadowed(), {400, 88});
     write(banner, "FREE GAMES \u2022 ALL WINS x2", {400, 88}, caption(17).within(270));
-    banner.draw(emoji("spiral-shell", 52).shadowed(), {84, 56}, {.rotation = -12});
-    banner.draw(emoji("tropical-fish", 54).shadowed(), {716, 56}, {.stretch = {-1, 1}});
+    // Outside the ends of the chest sign, which hangs over the middle of the banner while a chest is picked,
+    // and below the autoplay badge in the top-right corner.
+    banner.draw(emoji("spiral-shell", 44).shadowed(), {40, 76}, {.rotation = -12});
+    banner.draw(emoji("tropical-fish", 44).shadowed(), {760, 76}, {.stretch = {-1, 1}});
     banner.draw(
         icon("oyster-pearl", 40, Paint::vertical({{0, 0xFFE6F4}, {1, 0xC05A98}})).beveled().shadowed(),
         {402, 36});
     return banner;
 }
 
+/// A reef ledge as wide as the stage, with the button in its middle: risen, it lies over the whole bar,
+/// whose meters would otherwise show cut at its sides.
 Image okButton() {
     Image face =
         button({150, 62}, "",
                {.face = Paint::vertical({{0, 0xFF8A70}, {0.5, CORAL}, {1, 0xB02A28}}), .rimWidth = 4});
     write(face, "OK", face.centre() - Point{0, 2}, caption(36));
-    Image picture(190, 74);
+    Image picture(STAGE.width, 80);
+    Image ledge = plate(
+        {STAGE.width + 24, 80},
+        {.face = Paint::vertical({{0, 0x0A5E90}, {1, 0x021A30}}), .rim = BRASS, .rimWidth = 3, .radius = 18});
+    risingBubbles(ledge, ledge.box().inset(40, 10), 0.3, 10, 7);
+    picture.draw(ledge.outlined(1, DEEP), picture.centre() + Point{0, 4});
+    for (const double side : {-1, 1}) {
+        picture.draw(emoji("spiral-shell", 44).shadowed(), {400 + side * 150, 42}, {.rotation = side * 14});
+    }
     picture.draw(face.shadowed({3, {0, 3}, Color{0x021830, 0.7}}), picture.centre());
-    picture.draw(bubble(16), {14, 50}).draw(bubble(10), {24, 26}).draw(bubble(13), {176, 40});
+    picture.draw(bubble(16), {284, 56}).draw(bubble(10), {296, 30}).draw(bubble(13), {516, 44});
     return picture;
 }
 

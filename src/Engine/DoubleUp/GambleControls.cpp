@@ -34,7 +34,7 @@ GambleControls::GambleControls(Group& bar, Group& table, const GameCoreFiles& re
       glows_(placed(table, res.doubleUp.glowBlack, Anchor::CENTRE, BLACK_CENTRE),
              placed(table, res.doubleUp.glowRed, Anchor::CENTRE, RED_CENTRE)),
       plate_(placed(bar, res.doubleUp.buttonNextWin, Anchor::BOTTOM_CENTRE, PLATE_FOOT)),
-      nextWin_(makeAmount(Credits::zero())) {
+      nextWin_(makeAmount(bar, Credits::zero())) {
     const auto& files = res.doubleUp;
     addColourButton(*placed(table, files.black, Anchor::CENTRE, BLACK_CENTRE), CardColour::black, Id::black);
     addColourButton(*placed(table, files.red, Anchor::CENTRE, RED_CENTRE), CardColour::red, Id::red);
@@ -45,10 +45,12 @@ GambleControls::GambleControls(Group& bar, Group& table, const GameCoreFiles& re
     bar.make<Rectangle>(takeAll->bounds(), BLACK);
     takeAll->toFront();
     addTakeButton(*takeAll, Id::takeAll);
+    // Last, so that the enlarged copy of the next win passes over the plates and the buttons.
+    zoom_ = table.make<Group>();
 }
 
 void GambleControls::setNextWinAnimated(Credits value) {
-    const auto copy = makeAmount(value);
+    const auto copy = makeAmount(*zoom_, value);
     copy->setAlpha(ZOOM_ALPHA);
     copy->setScale(ZOOM_SCALE);
     scope_.tween(copy, {.alpha = 1, .scale = 1}, ZOOM_TIME).then([this, value, copy] {
@@ -75,11 +77,13 @@ void GambleControls::addClickingButton(Node& node, Button button) {
     addButton(scope_, node, std::move(button));
 }
 
-std::shared_ptr<Text> GambleControls::makeAmount(Credits value) const {
-    auto text =
-        bar_.make<Text>(fmt::format("{}", value), TextStyle{.font = Font::UnispaceBold, .size = AMOUNT_SIZE});
+std::shared_ptr<Text> GambleControls::makeAmount(Group& parent, Credits value) const {
+    auto text = parent.make<Text>(fmt::format("{}", value),
+                                  TextStyle{.font = Font::UnispaceBold, .size = AMOUNT_SIZE});
     text->setMaxWidth(plate_->width() - 2 * AMOUNT_MARGIN);
-    text->place(Anchor::CENTRE, plate_->bounds().centre() + AMOUNT_OFFSET);
+    // The bar and the layer above it share one parent.
+    const Vec2 shift = &parent == &bar_ ? Vec2{} : bar_.position();
+    text->place(Anchor::CENTRE, plate_->bounds().centre() + AMOUNT_OFFSET + shift);
     return text;
 }
 

@@ -27,13 +27,14 @@ private:
     void addColourButton(Node& button, CardColour colour, DoubleUpMessage::Id id);
     void addTakeButton(Node& button, DoubleUpMessage::Id id);
     void addClickingButton(Node& node, Button button);
-    std::shared_ptr<Text> makeAmount(Credits value) const;
+    std::shared_ptr<Text> makeAmount(Group& parent, Credits value) const;
 
     Group& bar_;
     GameCoreFiles::File click_;
     ColourGlows glows_;
     std::shared_ptr<Image> plate_;
     std::shared_ptr<Text> nextWin_;
+    std::shared_ptr<Group> zoom_;
     CardColour chosen_ = CardColour::black;
     Scope scope_;
 };

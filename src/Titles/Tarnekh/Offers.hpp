@@ -28,6 +28,7 @@ private:
 
     OnChoice onChoice_;
     std::shared_ptr<Node> highlight_;
+    std::shared_ptr<Node> captionShade_;
     BonusChoice lit_ = BonusChoice::MoreGames;
     /// Runs for as long as a choice can be made.
     Handle cycle_;
