@@ -33,13 +33,16 @@ if is_root_in_users_checkout; then
     exit
 fi
 
-# configure <preset> <folder>: once, and again when the tests are asked of a build made without them.
+# configure <preset> <folder>: once, and again when the tests are asked of a build made without them, or
+# when help2man has come since (scripts/package.sh installs it), so that the manual pages are made.
 configure() {
     local preset=$1 folder=$2
     if [[ ! -f $folder/build.ninja ]]; then
         phase "Setting up the build" cmake --preset "$preset" -DQUENZY_TESTS="$($tests && echo ON || echo OFF)"
     elif $tests && ! grep -q '^QUENZY_TESTS:BOOL=ON$' "$folder/CMakeCache.txt"; then
         phase "Setting up the build" cmake --preset "$preset" -DQUENZY_TESTS=ON
+    elif grep -q '^HELP2MAN:FILEPATH=.*NOTFOUND$' "$folder/CMakeCache.txt" && command -v help2man >/dev/null; then
+        phase "Setting up the build" cmake --preset "$preset"
     fi
 }
 

@@ -48,8 +48,12 @@ fs::path chooseLogFile(const Flags& flags, const Environment& environment) {
     if (flags.dataDir) {
         return fs::absolute(*flags.dataDir) / "state" / LOG_FILE;
     }
-    // Without HOME the folders above have already refused.
-    return appFolderIn(STATE_HOME, environment).value_or(fs::path()) / LOG_FILE;
+    if (const auto state = appFolderIn(STATE_HOME, environment)) {
+        return *state / LOG_FILE;
+    }
+    // Without HOME but with a data folder named, the log goes beside the saves, as with --data-dir; where
+    // there is no data folder either, the folders above have already refused.
+    return appFolderIn(DATA_HOME, environment).value_or(fs::path()) / "state" / LOG_FILE;
 }
 
 ConfigFile readConfigFile(const Flags& flags, const Environment& environment) {

@@ -42,6 +42,7 @@ int play(Configuration configuration, const App::FirstScreen& firstScreen) {
     if (status != EXIT_SUCCESS) {
         fmt::print(stderr, "quenzy: the game stopped on an error; the log of this run is {}\n",
                    configuration.logFile.string());
+        tellStopOnError(configuration.logFile);
     }
     return status;
 }

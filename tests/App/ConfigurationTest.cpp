@@ -42,6 +42,9 @@ TEST_F(ConfigurationTest, NeedsNothingToStartOnTheUsersOwnFolders) {
     EXPECT_EQ(configuration.logFile, home.path() / ".local/state/quenzy/quenzy.log");
     variables["XDG_STATE_HOME"] = "/state";
     EXPECT_EQ(resolve().logFile, "/state/quenzy/quenzy.log");
+    // Never a file of the current folder.
+    variables = {{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/fast"}};
+    EXPECT_EQ(resolve().logFile, "/data/quenzy/state/quenzy.log");
 
     variables.clear();
     EXPECT_THAT([this] { resolve(); }, ThrowsMessage<std::exception>(HasSubstr("--data-dir")));

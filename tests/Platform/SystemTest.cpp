@@ -29,12 +29,14 @@ struct Answer {
     std::string errors;
 };
 
-/// A program with a required option, a flag that takes a value and one that checks it.
+/// A program with a required option, a flag that takes a number and one that checks it.
 Answer answer(std::vector<const char*> words) {
     CLI::App command("Does a thing.", "thing");
     std::string dir;
     int count = 0;
+    int seed = 0;
     command.add_option("--data-dir", dir)->required();
+    command.add_option("--seed", seed);
     command.add_option("--count", count)->check(CLI::Range(1, 9));
     words.insert(words.begin(), "thing");
     testing::internal::CaptureStdout();
@@ -51,6 +53,7 @@ TEST(CommandLine, NamesTheFirstRealMistakeInOneWording) {
         {{"--data-dir", "d", "stray"}, "unexpected argument 'stray'"},
         {{}, "--data-dir is required"},
         {{"--data-dir", "d", "--count"}, "--count needs a value"},
+        {{"--data-dir", "d", "--seed", "x"}, "--seed: 'x' is not a number"},
         {{"--data-dir", "d", "--count", "12"}, "--count: Value 12 not in range 1 to 9"},
     };
     for (const auto& [words, mistake] : cases) {

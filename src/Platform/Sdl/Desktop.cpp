@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 namespace quenzy {
 namespace {
@@ -128,6 +129,14 @@ void Desktop::runFrame() {
 void tellStartFailure(const std::string& text) {
     // Needs no renderer, nor SDL's set-up. Its title is not the game window's, which scripts look for.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvalt Quenzy cannot start", text.c_str(), nullptr);
+}
+
+void tellStopOnError(const std::filesystem::path& logFile) {
+    const std::string text = fmt::format(
+        "The game stopped on an error.\n\nWhat it did up to then is kept in\n{}\n\nPlease send that file "
+        "along when you report the problem.",
+        logFile.string());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvalt Quenzy stopped", text.c_str(), nullptr);
 }
 
 }  // namespace quenzy

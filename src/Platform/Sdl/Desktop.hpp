@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/Runtime.hpp"
 #include "Platform/Sdl/DesktopDevice.hpp"
@@ -52,5 +54,9 @@ private:
 /// For a failure that ends the game before its window opens: a message box tells someone who started it
 /// from the desktop's menu, where no console shows, besides the console line. Nothing without a display.
 void tellStartFailure(const std::string& text);
+
+/// For an error that nothing handled and that ended the game: a message box names the log of the run,
+/// which a report of the problem wants, besides the console line.
+void tellStopOnError(const std::filesystem::path& logFile);
 
 }  // namespace quenzy

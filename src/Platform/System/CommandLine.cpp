@@ -15,11 +15,19 @@ std::string describeUnknown(const std::string& argument) {
     return fmt::format("{} argument '{}'", argument.starts_with('-') ? "unknown" : "unexpected", argument);
 }
 
-/// The parser's own words for a flag without its value, in those that the scripts use.
+/// The parser's own words for a flag without its value, or with one that is not a number, in those that
+/// the scripts use.
 std::string plainly(const std::string& mistake) {
     static const std::regex missingValue(R"(^(\S+): [0-9]+ required .* missing$)");
+    static const std::regex notANumber(R"(^Could not convert: (\S+) = (.*)$)");
     std::smatch found;
-    return std::regex_match(mistake, found, missingValue) ? found[1].str() + " needs a value" : mistake;
+    if (std::regex_match(mistake, found, missingValue)) {
+        return found[1].str() + " needs a value";
+    }
+    if (std::regex_match(mistake, found, notANumber)) {
+        return fmt::format("{}: '{}' is not a number", found[1].str(), found[2].str());
+    }
+    return mistake;
 }
 
 }  // namespace
