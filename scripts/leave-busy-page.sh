@@ -59,11 +59,14 @@ openBusyFinder() {
     sleep 1
 }
 
-# expectEnd "<what>" <seconds>: the game ends within that time, or is killed and the run fails.
+# expectEnd "<what>" <seconds>: the game ends well within that time, or is killed and the run fails. A
+# page still being read as it ends must not make it crash on the way out.
 failed=0
 expectEnd() {
     if waitFor "$1" "$2" ended; then
-        wait "$gamePid" 2>/dev/null || true
+        local status=0
+        wait "$gamePid" 2>/dev/null || status=$?
+        ((status == 0)) || { echo "FAIL: the game ended with status $status after $1" >&2; failed=1; }
     else
         failed=1
         kill -KILL "$gamePid" 2>/dev/null || true

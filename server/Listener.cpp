@@ -19,11 +19,10 @@
 namespace quenzy::server {
 namespace {
 
-/// The library refuses a longer head too; past it there is no point in waiting for more.
+/// A longer head is answered 400 at the gate: the game never sends one, and waiting for more holds a worker.
 constexpr std::size_t MAX_HEAD_BYTES = 8192;
 constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
 constexpr std::string_view END_OF_LINE = "\r\n";
-constexpr std::string_view BAD_REQUEST_PAGE = "<html><h1>Bad Request</h1></html>";
 constexpr std::size_t MOST_LENGTH_DIGITS = 18;
 
 bool isSpace(char byte) {
@@ -46,6 +45,19 @@ std::string_view trimmed(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+/// Answers `status` ("400 Bad Request") at once and hangs up, without a worker and without reading
+/// further. The answer is small enough for any socket's buffer, so the gate never waits to send it.
+void refuse(int socket, std::string_view status) {
+    const std::string page = fmt::format("<html><h1>{}</h1></html>", status.substr(status.find(' ') + 1));
+    const std::string refusal = fmt::format(
+        "HTTP/1.1 {}\r\nContent-Type: text/html\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+        page.size(), page);
+    [[maybe_unused]] const ssize_t sent =
+        send(socket, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
 }
 
 /// The client's address as text, without its port.
@@ -228,28 +240,20 @@ bool Listener::readRequest(Connection& connection) {
             if (connection.head.size() < MAX_HEAD_BYTES) {
                 return true;
             }
-            // The library refuses a head that long.
-            handOver(std::move(connection));
+            // Longer than any head the game sends; a worker would only wait on the rest of it.
+            refuse(connection.socket, "400 Bad Request");
             return false;
         }
         const std::size_t headLength = endOfHead + END_OF_HEAD.size();
         const std::optional<std::size_t> body =
             bodyLength(std::string_view(connection.head).substr(0, headLength));
         if (!body) {
-            const std::string refusal = fmt::format(
-                "HTTP/1.1 400 Bad Request\r\nContent-Type: text/html\r\nContent-Length: {}\r\n"
-                "Connection: close\r\n\r\n{}",
-                BAD_REQUEST_PAGE.size(), BAD_REQUEST_PAGE);
-            // Small enough for any socket's buffer: the gate never waits to send it.
-            [[maybe_unused]] const ssize_t sent =
-                send(connection.socket, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            shutdown(connection.socket, SHUT_RDWR);
-            close(connection.socket);
+            refuse(connection.socket, "400 Bad Request");
             return false;
         }
         if (*body > limits_.maxBody) {
-            // Refused by the library as too large, without reading it.
-            handOver(std::move(connection));
+            // Refused without reading it: a worker would wait on all of it.
+            refuse(connection.socket, "413 Payload Too Large");
             return false;
         }
         connection.length = headLength + *body;

@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 #include <future>
 
@@ -238,14 +239,25 @@ TEST_F(GameServerTest, RefusesRequestsWhoseFramingCanBeReadTwoWays) {
         EXPECT_EQ(statusLineOf(server->port(), ambiguous), "HTTP/1.1 400 Bad Request") << ambiguous;
     }
     EXPECT_EQ(statusLineOf(server->port(), form("Content-Length:  13 \r\n")), "HTTP/1.1 200 OK");
+    EXPECT_EQ(statusLineOf(server->port(), form("Content-Length: 64001\r\n", std::string(64'001, 'x'))),
+              "HTTP/1.1 413 Payload Too Large");
 }
 
 TEST_F(GameServerTest, ClientsThatDripTheirBodiesLockNobodyOut) {
+    // A body within the bound, one beyond it, and a head longer than any the game sends, each dripped.
+    std::string longHead = "GET /quenzy/UVQ_1.5.1/GameContent/Title/a.png HTTP/1.1\r\n";
+    while (longHead.size() <= 8192) {
+        longHead += "X-Note: drip\r\n";
+    }
+    const std::array<std::string, 3> heads{
+        "POST /quenzy/UVQ_1.5.1/collect.php HTTP/1.1\r\nHost: h\r\nContent-Length: 4000\r\n\r\n",
+        "POST /quenzy/UVQ_1.5.1/collect.php HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n",
+        longHead,
+    };
     std::vector<std::unique_ptr<Pest>> pests;
-    for (int dripping = 0; dripping < 64; ++dripping) {
+    for (std::size_t dripping = 0; dripping < 64; ++dripping) {
         pests.push_back(std::make_unique<Pest>(server->port(), 0, 0ms));
-        pests.back()->send(
-            "POST /quenzy/UVQ_1.5.1/collect.php HTTP/1.1\r\nHost: h\r\nContent-Length: 4000\r\n\r\n");
+        pests.back()->send(heads.at(dripping % heads.size()));
         pests.back()->drip(4000, 500ms);
     }
     std::this_thread::sleep_for(300ms);

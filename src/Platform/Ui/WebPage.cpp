@@ -142,6 +142,15 @@ WebPage::WebPage(const std::string& html, int width, Ruler& ruler, const MarkupL
     checkBuilt();
 }
 
+void WebPage::checkpoint() const {
+    // The parser calls back as it styles what it has built; a page built past its bound goes at once,
+    // before it costs more time, and for that reason rather than for its time.
+    if (elementsMade_ > bounds_.elements + FRAME_ELEMENTS) {
+        throw BeyondBounds(whyBeyond(MarkupBound::elements, bounds_));
+    }
+    checkpoint_();
+}
+
 void WebPage::checkBuilt() const {
     if (elementsMade_ > bounds_.elements + FRAME_ELEMENTS) {
         throw BeyondBounds(whyBeyond(MarkupBound::elements, bounds_));
@@ -206,7 +215,7 @@ const WebPage::FontChoice& WebPage::fontOf(litehtml::uint_ptr handle) const {
 litehtml::uint_ptr WebPage::create_font(const litehtml::tchar_t* /*faceName*/, int size, int weight,
                                         litehtml::font_style /*italic*/, unsigned int decoration,
                                         litehtml::font_metrics* fm) {
-    checkpoint_();
+    checkpoint();
     const Font font = weight >= BOLD_WEIGHT ? Font::SystemBold : Font::System;
     const auto points = static_cast<float>(std::clamp(size, SMALLEST_FONT_SIZE, LARGEST_FONT_SIZE));
     fonts_.push_back({font, points, (decoration & litehtml::font_decoration_underline) != 0});
@@ -226,7 +235,7 @@ void WebPage::delete_font(litehtml::uint_ptr /*hFont*/) {
 }
 
 int WebPage::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
-    checkpoint_();
+    checkpoint();
     const FontChoice& choice = fontOf(hFont);
     const float width = ruler_.measureLine(text, choice.font, choice.size);
     return bounded(static_cast<long long>(std::ceil(width)));
@@ -234,7 +243,7 @@ int WebPage::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont)
 
 void WebPage::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
                         litehtml::web_color color, const litehtml::position& pos) {
-    checkpoint_();
+    checkpoint();
     const FontChoice& choice = fontOf(hFont);
     const std::string words(text);
     const Color ink = colorOf(color);
@@ -269,7 +278,7 @@ void WebPage::flushRun() {
 /// A line too wide to be set as one texture is cut here, where measuring it costs no frame.
 void WebPage::addWords(std::string words, const FontChoice& choice, Color color, Vec2 topLeft) {
     const auto widthOf = [&](std::string_view piece) {
-        checkpoint_();
+        checkpoint();
         return ruler_.measureLine(std::string(piece), choice.font, choice.size);
     };
     std::vector<std::size_t> pieceEnds;
@@ -320,7 +329,7 @@ void WebPage::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_
 
 void WebPage::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* /*baseurl*/,
                          bool /*redraw_on_ready*/) {
-    checkpoint_();
+    checkpoint();
     if (src != nullptr && *src != '\0') {
         wantedPictures_.emplace_back(src);
     }

@@ -98,6 +98,9 @@ private:
 
     /// Throws `BeyondBounds` if the page as built is deeper or wordier than its bounds allow.
     void checkBuilt() const;
+    /// Throws `BeyondBounds` if the parser has built more elements than the page may hold, and else
+    /// whatever the owner's checkpoint throws.
+    void checkpoint() const;
     const FontChoice& fontOf(litehtml::uint_ptr handle) const;
     void flushRun();
     void addWords(std::string words, const FontChoice& choice, Color color, Vec2 topLeft);
