@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Opens the real casino finder in a virtual display on a server whose page keeps the parser busy for
+# Opens the real casino finder in a virtual display on a server whose page would keep the parser busy for
 # seconds, and checks that neither Esc nor SIGTERM waits for it: Esc closes the finder, and the game
-# with it, at once, and SIGTERM ends the game within two seconds.
+# with it, at once, and SIGTERM ends the game within two seconds. The count of its start tags now refuses
+# such a page before any parser reads it; the two ends must not wait for whatever may still be under way.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/common.sh
@@ -19,7 +20,7 @@ trap 'stopGame; stopDisplay; [[ -n $serverPid ]] && kill "$serverPid" 2>/dev/nul
 startDisplay
 
 # Under 64 kB, but an empty comment that a quick reading takes for the start of a long one hides
-# 21,000 nested elements, which the parser takes seconds to read before anything can stop it.
+# 21,000 nested elements, which a parser would take seconds to read before anything could stop it.
 python3 - "$work/port" "$work/requests" <<'EOF_SERVER' &
 import http.server, sys
 page = ("<html><body><!-->" + "<b>" * 21000 + "deep</body></html>").encode()

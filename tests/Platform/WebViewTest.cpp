@@ -152,11 +152,14 @@ TEST_F(WebViewTest, APageBeyondItsBoundsIsRefusedAsAFailedLoadIs) {
         const char* reason;
     };
     const std::vector<Row> rows{
-        {repeated("<b>", 20'000) + "deep", "nests elements more than 128 deep"},
+        {repeated("<b>", 200) + "deep", "nests elements more than 128 deep"},
         {repeated("<table><tr><td>", 5) + "cell", "nests tables more than 4 deep"},
         {std::string(9'000'000, 'x'), "is larger than 64 kB"},
         {repeated("<div>Casino</div>", 601), "holds more than 600 elements"},
         {repeated("word ", 3001), "holds more than 3000 words"},
+        // What a parser has to read before anything can count what it builds.
+        {"<!--" + repeated("<b>", 2'401) + "-->", "holds more than 2400 tags"},
+        {"<!-->" + repeated("<b>", 21'000) + "many", "holds more than 2400 tags"},
     };
     const auto shown = [&] {
         std::string all;
@@ -177,7 +180,7 @@ TEST_F(WebViewTest, APageBeyondItsBoundsIsRefusedAsAFailedLoadIs) {
     // The bounds hold on the page that the parser builds, whatever a quick reading of its text makes of
     // it: behind a comment that the parser closes at once, or a quote that it takes as a name.
     const std::vector<Row> hidden{
-        {"<!-->" + repeated("<a>", 21'000) + "many", "holds more than 600 elements"},
+        {"<!-->" + repeated("<a>", 2'000) + "many", "holds more than 600 elements"},
         {"<!--->" + repeated("<div>", 300) + "deep", "nests elements more than 128 deep"},
         {"<p a\">" + repeated("<table><tr><td>", 5) + "cell <p \"b>", "nests tables more than 4 deep"},
         {"<!-->" + repeated("word ", 3001), "holds more than 3000 words"},

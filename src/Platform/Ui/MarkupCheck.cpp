@@ -130,6 +130,17 @@ std::size_t endOfRawText(std::string_view html, std::size_t from, std::string_vi
     return found == html.end() ? html.size() : endOfTag(html, static_cast<std::size_t>(found - html.begin()));
 }
 
+/// Every `<` before a letter: at least as many as the start tags that any reading of the text finds, so
+/// that no comment, quote or script can hide one from this count.
+std::size_t startTagsIn(std::string_view html) {
+    std::size_t tags = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos && at + 1 < html.size();
+         at = html.find('<', at + 1)) {
+        tags += std::isalpha(static_cast<unsigned char>(html[at + 1])) != 0 ? 1 : 0;
+    }
+    return tags;
+}
+
 /// The words in a stretch of text between tags.
 std::size_t wordsIn(std::string_view text) {
     std::size_t words = 0;
@@ -154,6 +165,7 @@ std::string whyBeyond(MarkupBound bound, const MarkupLimits& limits) {
         case MarkupBound::elements:
             return fmt::format("The page holds more than {} elements.", limits.elements);
         case MarkupBound::words: return fmt::format("The page holds more than {} words.", limits.words);
+        case MarkupBound::tags: return fmt::format("The page holds more than {} tags.", limits.tags);
     }
     return {};
 }
@@ -161,6 +173,9 @@ std::string whyBeyond(MarkupBound bound, const MarkupLimits& limits) {
 std::optional<std::string> checkMarkup(std::string_view html, const MarkupLimits& limits) {
     if (html.size() > limits.bytes) {
         return whyBeyond(MarkupBound::bytes, limits);
+    }
+    if (startTagsIn(html) > limits.tags) {
+        return whyBeyond(MarkupBound::tags, limits);
     }
     OpenElements open;
     std::size_t elements = 0;

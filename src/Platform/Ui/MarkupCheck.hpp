@@ -17,10 +17,13 @@ struct MarkupLimits {
     std::size_t elements = 0;
     /// Words of text, each of which the layout measures.
     std::size_t words = 0;
+    /// Start tags anywhere in the text, also inside comments and scripts: the parser reads every one of
+    /// them before anything can count what it builds, and some runs of them cost it more than linear time.
+    std::size_t tags = 0;
 };
 
 /// The bounds of `MarkupLimits`, each of which a page can break.
-enum class MarkupBound { bytes, depth, tableDepth, elements, words };
+enum class MarkupBound { bytes, depth, tableDepth, elements, words, tags };
 
 /// Reads the tags of a page much as an HTML parser would nest them, and answers why the page is beyond
 /// `limits`, or nothing if it seems within them. It is quick and refuses most pages that are too much

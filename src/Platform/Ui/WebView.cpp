@@ -22,8 +22,9 @@ constexpr int FIRST_ERROR_STATUS = 400;
 constexpr Color PAGE_WHITE{255, 255, 255};
 
 // What a page may cost. Beyond these the page is refused as a failed load is.
+// A page's comments and scripts may hold tags of their own, but not many times what it shows.
 constexpr MarkupLimits PAGE_LIMITS{
-    .bytes = 64 * 1024, .depth = 128, .tableDepth = 4, .elements = 600, .words = 3000};
+    .bytes = 64 * 1024, .depth = 128, .tableDepth = 4, .elements = 600, .words = 3000, .tags = 4 * 600};
 /// What reading and laying out a page may take on the worker; far more than any page within the limits.
 constexpr std::chrono::milliseconds PAGE_TIME{2000};
 constexpr std::size_t MOST_PICTURES = 32;
