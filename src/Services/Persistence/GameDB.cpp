@@ -142,7 +142,8 @@ std::optional<std::string> checkCopiesWithLog(const Files& files) {
     return verdict;
 }
 
-int onCommit(void* checkpointer) {
+/// Once the commit is in the log, so that a checkpoint that starts after this takes it.
+int onCommit(void* checkpointer, sqlite3*, const char*, int) {
     static_cast<LogCheckpointer*>(checkpointer)->request();
     return SQLITE_OK;
 }
@@ -343,7 +344,7 @@ void GameDB::startCheckpoints() {
     sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_VFS_POINTER, &fileSystem);
     LogCheckpointer& checkpointer = checkpointer_.emplace(Files::getInstance().pathOf(databaseFile()),
                                                           fileSystem->zName, LogCheckpointer::Timing{});
-    sqlite3_commit_hook(db_.get(), onCommit, &checkpointer);
+    sqlite3_wal_hook(db_.get(), onCommit, &checkpointer);
     scope_.listen<PlayerActs>([&checkpointer] { checkpointer.holdOff(); });
 }
 

@@ -28,10 +28,11 @@ LogCheckpointer::~LogCheckpointer() {
 void LogCheckpointer::request() {
     {
         const std::scoped_lock lock(mutex_);
+        lastCommitAt_ = Clock::now();
         if (unsyncedSince_) {
             return;
         }
-        unsyncedSince_ = Clock::now();
+        unsyncedSince_ = lastCommitAt_;
     }
     wake_.notify_one();
 }
@@ -54,8 +55,10 @@ void LogCheckpointer::run() {
         if (outcome == Outcome::again) {
             continue;
         }
-        // A commit since the checkpoint started may have missed it.
-        if (unsyncedSince_ && *unsyncedSince_ <= startedAt) {
+        // A commit since the checkpoint started may have missed it, and waits for the next one.
+        if (lastCommitAt_ > startedAt) {
+            unsyncedSince_ = std::max(unsyncedSince_.value_or(startedAt), startedAt);
+        } else {
             unsyncedSince_.reset();
         }
         isRestartLeft_ = outcome == Outcome::restartLeft;

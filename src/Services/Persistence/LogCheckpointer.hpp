@@ -78,6 +78,7 @@ private:
     bool isStopping_ = false;
     /// The first commit that is not yet known to be on the disk.
     std::optional<Clock::time_point> unsyncedSince_;
+    Clock::time_point lastCommitAt_;
     /// The log is on the disk, and waits to be started afresh.
     bool isRestartLeft_ = false;
     /// The checkpoint under way has waited as long as a commit may: the player does not stop it.
