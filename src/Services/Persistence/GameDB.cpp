@@ -177,6 +177,10 @@ void GameDB::open() {
         upgradeSchema();
         startCheckpoints();
     } catch (const DbError&) {
+        if (db_) {
+            // Closing would carry a log into the file it refused, or into one that a failing disk holds.
+            sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         close();
         if (isNew) {
             // What is there of it holds nothing, and would pass for a damaged file at the next start.
