@@ -83,7 +83,8 @@ DbError failedCheck(const std::string& verdict) {
     std::smatch found;
     if (std::regex_search(verdict, found, READ_FAILURE)) {
         DbError failure(fmt::format("The database file could not be read: {}", verdict), std::stoi(found[1]));
-        if (failure.isStorageFailure()) {
+        // Only a page that is itself damaged is the file's fault; a disk or memory that failed is not.
+        if (!failure.isDamage()) {
             return failure;
         }
     }
