@@ -137,7 +137,7 @@ bool LogCheckpointer::restartLog(sqlite3* db) {
     if (!gate.owns_lock()) {
         return true;
     }
-    if (!isPlayerQuiet()) {
+    if (!mayRestartLog()) {
         return false;
     }
     std::string version;
@@ -164,9 +164,10 @@ std::unique_lock<std::mutex> LogCheckpointer::holdRestartOff() {
     return std::unique_lock(restartGate_);
 }
 
-bool LogCheckpointer::isPlayerQuiet() const {
+bool LogCheckpointer::mayRestartLog() const {
     const std::scoped_lock lock(mutex_);
-    return !isStopping_ && Clock::now() >= actedAt_ + timing_.quiet;
+    // Left to a player who never rests, the game's next commit would restart the log, and wait for the disk.
+    return !isStopping_ && (isOverdue_ || Clock::now() >= actedAt_ + timing_.quiet);
 }
 
 }  // namespace quenzy

@@ -66,7 +66,8 @@ private:
     Outcome checkpoint(Clock::time_point& startedAt);
     /// Answers false if the player acted before it was done, which leaves it to be tried again.
     bool restartLog(sqlite3* db);
-    bool isPlayerQuiet() const;
+    /// Once the player is quiet, or the checkpoint under way had waited as long as a commit may.
+    bool mayRestartLog() const;
 
     std::filesystem::path database_;
     std::string fileSystem_;

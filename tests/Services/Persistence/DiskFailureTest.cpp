@@ -297,6 +297,7 @@ TEST_F(DiskSyncTest, APlayerWhoNeverRestsStillHasThePlayOnTheDiskAMomentAfterIt)
     using namespace std::chrono_literals;
     restart();
     std::vector<Clock::time_point> commits;
+    const int gameThreadSyncs = syncs();
     const Clock::time_point end = Clock::now() + 8s;
     // SPIN every 0.3 to 0.45 s, with a quick stop between.
     for (int tap = 0; Clock::now() < end; ++tap) {
@@ -307,6 +308,7 @@ TEST_F(DiskSyncTest, APlayerWhoNeverRestsStillHasThePlayOnTheDiskAMomentAfterIt)
         dispatch(PlayerActs{});
         std::this_thread::sleep_for(tap % 2 == 0 ? 150ms : 300ms);
     }
+    std::cout << "Syncs on the game's thread while the player tapped: " << syncs() - gameThreadSyncs << "\n";
     const std::vector<Clock::time_point> syncs = syncTimesElsewhere("data.db-wal");
     Clock::duration longest{};
     for (const Clock::time_point commit : commits) {
