@@ -14,20 +14,6 @@ bool DbError::isDamage() const {
     return isDamage_ || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-bool DbError::isStorageFailure() const {
-    switch (code_ & PRIMARY_CODE_MASK) {
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
-        case SQLITE_READONLY:
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_PERM:
-        case SQLITE_PROTOCOL: return true;
-        default: return false;
-    }
-}
-
 bool DbError::isSharedMemoryFailure() const {
     switch (code_) {
         case SQLITE_IOERR_SHMOPEN:

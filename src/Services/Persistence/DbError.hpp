@@ -24,8 +24,6 @@ public:
 
     int code() const { return code_; }
     bool isDamage() const;
-    /// The disk is full, read-only, unreadable or held by another program.
-    bool isStorageFailure() const;
     /// The file system cannot share the write-ahead log's index between connections.
     bool isSharedMemoryFailure() const;
 

@@ -83,7 +83,8 @@ DbError failedCheck(const std::string& verdict) {
     std::smatch found;
     if (std::regex_search(verdict, found, READ_FAILURE)) {
         DbError failure(fmt::format("The database file could not be read: {}", verdict), std::stoi(found[1]));
-        if (failure.isStorageFailure()) {
+        // Only a page that is itself damaged is the file's fault; a disk or memory that failed is not.
+        if (!failure.isDamage()) {
             return failure;
         }
     }
@@ -142,7 +143,8 @@ std::optional<std::string> checkCopiesWithLog(const Files& files) {
     return verdict;
 }
 
-int onCommit(void* checkpointer) {
+/// Once the commit is in the log, so that a checkpoint that starts after this takes it.
+int onCommit(void* checkpointer, sqlite3*, const char*, int) {
     static_cast<LogCheckpointer*>(checkpointer)->request();
     return SQLITE_OK;
 }
@@ -176,6 +178,10 @@ void GameDB::open() {
         upgradeSchema();
         startCheckpoints();
     } catch (const DbError&) {
+        if (db_) {
+            // Closing would carry a log into the file it refused, or into one that a failing disk holds.
+            sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         close();
         if (isNew) {
             // What is there of it holds nothing, and would pass for a damaged file at the next start.
@@ -343,7 +349,7 @@ void GameDB::startCheckpoints() {
     sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_VFS_POINTER, &fileSystem);
     LogCheckpointer& checkpointer = checkpointer_.emplace(Files::getInstance().pathOf(databaseFile()),
                                                           fileSystem->zName, LogCheckpointer::Timing{});
-    sqlite3_commit_hook(db_.get(), onCommit, &checkpointer);
+    sqlite3_wal_hook(db_.get(), onCommit, &checkpointer);
     scope_.listen<PlayerActs>([&checkpointer] { checkpointer.holdOff(); });
 }
 

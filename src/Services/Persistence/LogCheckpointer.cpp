@@ -28,10 +28,11 @@ LogCheckpointer::~LogCheckpointer() {
 void LogCheckpointer::request() {
     {
         const std::scoped_lock lock(mutex_);
+        lastCommitAt_ = Clock::now();
         if (unsyncedSince_) {
             return;
         }
-        unsyncedSince_ = Clock::now();
+        unsyncedSince_ = lastCommitAt_;
     }
     wake_.notify_one();
 }
@@ -54,8 +55,10 @@ void LogCheckpointer::run() {
         if (outcome == Outcome::again) {
             continue;
         }
-        // A commit since the checkpoint started may have missed it.
-        if (unsyncedSince_ && *unsyncedSince_ <= startedAt) {
+        // A commit since the checkpoint started may have missed it, and waits for the next one.
+        if (lastCommitAt_ > startedAt) {
+            unsyncedSince_ = std::max(unsyncedSince_.value_or(startedAt), startedAt);
+        } else {
             unsyncedSince_.reset();
         }
         isRestartLeft_ = outcome == Outcome::restartLeft;
@@ -134,7 +137,7 @@ bool LogCheckpointer::restartLog(sqlite3* db) {
     if (!gate.owns_lock()) {
         return true;
     }
-    if (!isPlayerQuiet()) {
+    if (!mayRestartLog()) {
         return false;
     }
     std::string version;
@@ -161,9 +164,10 @@ std::unique_lock<std::mutex> LogCheckpointer::holdRestartOff() {
     return std::unique_lock(restartGate_);
 }
 
-bool LogCheckpointer::isPlayerQuiet() const {
+bool LogCheckpointer::mayRestartLog() const {
     const std::scoped_lock lock(mutex_);
-    return !isStopping_ && Clock::now() >= actedAt_ + timing_.quiet;
+    // Left to a player who never rests, the game's next commit would restart the log, and wait for the disk.
+    return !isStopping_ && (isOverdue_ || Clock::now() >= actedAt_ + timing_.quiet);
 }
 
 }  // namespace quenzy

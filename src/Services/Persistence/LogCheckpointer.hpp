@@ -66,7 +66,8 @@ private:
     Outcome checkpoint(Clock::time_point& startedAt);
     /// Answers false if the player acted before it was done, which leaves it to be tried again.
     bool restartLog(sqlite3* db);
-    bool isPlayerQuiet() const;
+    /// Once the player is quiet, or the checkpoint under way had waited as long as a commit may.
+    bool mayRestartLog() const;
 
     std::filesystem::path database_;
     std::string fileSystem_;
@@ -78,6 +79,7 @@ private:
     bool isStopping_ = false;
     /// The first commit that is not yet known to be on the disk.
     std::optional<Clock::time_point> unsyncedSince_;
+    Clock::time_point lastCommitAt_;
     /// The log is on the disk, and waits to be started afresh.
     bool isRestartLeft_ = false;
     /// The checkpoint under way has waited as long as a commit may: the player does not stop it.

@@ -175,6 +175,7 @@ namespace {
 
 class DiskSyncTest : private FailingDisk, public PersistenceFixture {
 protected:
+    using FailingDisk::slowSyncsElsewhere;
     using FailingDisk::syncs;
     using FailingDisk::syncTimesElsewhere;
 
@@ -296,6 +297,7 @@ TEST_F(DiskSyncTest, APlayerWhoNeverRestsStillHasThePlayOnTheDiskAMomentAfterIt)
     using namespace std::chrono_literals;
     restart();
     std::vector<Clock::time_point> commits;
+    const int gameThreadSyncs = syncs();
     const Clock::time_point end = Clock::now() + 8s;
     // SPIN every 0.3 to 0.45 s, with a quick stop between.
     for (int tap = 0; Clock::now() < end; ++tap) {
@@ -306,6 +308,7 @@ TEST_F(DiskSyncTest, APlayerWhoNeverRestsStillHasThePlayOnTheDiskAMomentAfterIt)
         dispatch(PlayerActs{});
         std::this_thread::sleep_for(tap % 2 == 0 ? 150ms : 300ms);
     }
+    std::cout << "Syncs on the game's thread while the player tapped: " << syncs() - gameThreadSyncs << "\n";
     const std::vector<Clock::time_point> syncs = syncTimesElsewhere("data.db-wal");
     Clock::duration longest{};
     for (const Clock::time_point commit : commits) {
@@ -319,6 +322,27 @@ TEST_F(DiskSyncTest, APlayerWhoNeverRestsStillHasThePlayOnTheDiskAMomentAfterIt)
     }
     std::cout << "The longest that a commit waited for the disk: "
               << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms\n";
+}
+
+TEST_F(DiskSyncTest, ACommitWhileACheckpointRunsReachesTheDiskAfterIt) {
+    using namespace std::chrono_literals;
+    restart();
+    slowSyncsElsewhere(300ms);
+    const std::size_t seen = syncTimesElsewhere("data.db-wal").size();
+    meters().addToCredits(Credits{-1});
+    // Once the checkpoint has synced the log, while it syncs the file.
+    for (int wait = 0; wait < 500 && syncTimesElsewhere("data.db-wal").size() == seen; ++wait) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_GT(syncTimesElsewhere("data.db-wal").size(), seen);
+    meters().addToCredits(Credits{-1});
+    const auto committed = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(4s);
+    const std::vector<std::chrono::steady_clock::time_point> synced = syncTimesElsewhere("data.db-wal");
+    EXPECT_GT(synced.back(), committed) << "the second commit never reached the disk";
+    cutPower();
+    restart();
+    EXPECT_EQ(meters().getCredits(), Credits{9'998});
 }
 
 TEST_F(DiskSyncTest, TheCheckpointsStartTheLogAfreshSoThatTheNextCommitWaitsForNoDisk) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,9 @@ public:
 
     /// Reads count among the operations, and fail with the rest.
     void failReadsToo() { isReadStruck_ = true; }
+
+    /// Syncs on other threads take this long before they begin, as on a slow disk.
+    void slowSyncsElsewhere(std::chrono::milliseconds delay) { syncDelayElsewhere_ = delay; }
 
     /// The syncs so far, as far as the disk would wait for them.
     int syncs() const { return syncs_; }
@@ -168,6 +172,8 @@ private:
         FailingDisk& disk = getInstance();
         if (disk.isMakersThread()) {
             ++disk.syncs_;
+        } else {
+            std::this_thread::sleep_for(disk.syncDelayElsewhere_.load());
         }
         const int result = pass<&sqlite3_io_methods::xSync, SQLITE_IOERR_FSYNC>(file, flags);
         const std::scoped_lock lock(disk.mutex_);
@@ -211,6 +217,7 @@ private:
     int syncs_ = 0;
     bool isArmed_ = false;
     bool isReadStruck_ = false;
+    std::atomic<std::chrono::milliseconds> syncDelayElsewhere_{};
     int stepsLeft_ = 0;
     Fault fault_ = Fault::Passing;
 };

@@ -290,6 +290,30 @@ TEST_F(KilledGameTest, ADamagedFileIsRefusedWithItsLogAsTheyAre) {
     }
 }
 
+TEST_F(KilledGameTest, AnotherProgramsFileIsRefusedWithItsLogAsTheyAre) {
+    const std::string path = Files::getInstance().pathOf({"data.db", Folder::Documents});
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(
+                  other,
+                  "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE vouchers (code TEXT); "
+                  "INSERT INTO vouchers VALUES ('QZ-1')",
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // As the other program left them when it stopped.
+    Documents laidOut;
+    for (const char* const name : {"data.db", "data.db-wal"}) {
+        laidOut[name] = readDocument(name).value();
+    }
+    sqlite3_close(other);
+    db().wipeDB();
+    writeDocuments(laidOut);
+    expectRefusedAsDamaged([this] { restart(); });
+    EXPECT_FALSE(db().isOpen());
+    EXPECT_TRUE(readDocument("data.db") == laidOut.at("data.db"));
+    EXPECT_TRUE(readDocument("data.db-wal") == laidOut.at("data.db-wal"));
+}
+
 TEST_F(KilledGameTest, AMissingFileBesideItsLogIsRefusedAndTheLogKept) {
     Documents laidOut = left;
     laidOut.erase("data.db");
