@@ -1,6 +1,8 @@
 #include "Platform/Sdl/Window.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,12 +50,43 @@ void setIcon(SDL_Window& window, const std::filesystem::path& icon) {
     }
 }
 
+/// Whether the renderer rasterises in software: then it draws into one buffer of its own, which a present
+/// copies to the window. A GPU's driver may keep several back buffers and hand out any of them after a
+/// present, the last one while it is idle and another while it is busy, so no test can tell that it
+/// keeps the last frame.
+bool rastersInSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) {
+        return false;
+    }
+    if (std::string_view(info.name) == "software") {
+        return true;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (SDL_GL_GetCurrentContext() == nullptr || getString == nullptr) {
+        return false;
+    }
+    const unsigned char* name = getString(RENDERER_NAME);
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view rasteriser(reinterpret_cast<const char*>(name));
+    return std::ranges::any_of(
+        std::array<std::string_view, 3>{"llvmpipe", "softpipe", "swrast"},
+        [&](std::string_view soft) { return rasteriser.find(soft) != std::string_view::npos; });
+}
+
 /// Whether the window's back buffer still holds the last frame after it is presented, as with a software
 /// rasteriser that copies it to the screen: then it is the canvas itself, and a frame draws only what
 /// changed into it. Asked of the renderer itself, with three frames of black so near one another that
 /// nobody sees them; a renderer that swaps its buffers fails it, and then the stage is kept on a canvas
 /// of its own, which goes to the window as a whole.
 bool keepsWhatItPresents(SDL_Renderer& renderer) {
+    if (!rastersInSoftware(renderer)) {
+        return false;
+    }
     for (const Uint8 shade : std::array<Uint8, 3>{1, 2, 3}) {
         SDL_SetRenderDrawColor(&renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer);
