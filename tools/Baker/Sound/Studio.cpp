@@ -107,7 +107,9 @@ void checkAims(const Clip& clip, const Score& score) {
     constexpr double MOST_BELOW_250_HERTZ = 0.5;
     constexpr double PITCHED = 0.3;    // of the energy in one partial: the sound is heard as a note
     constexpr double OFF_TUNE = 10;    // cents
-    constexpr double JOIN_LEEWAY = 1;  // dB; a ratchet's clicks fall by chance on or off a bar line
+    // dB; a change of level smaller than this is not heard as one, as the clicks of a steady ratchet
+    // step by chance at any point, a bar line or the join
+    constexpr double UNHEARD_STEP = 1;
     const Measurement heard = measure(clip, playbackOf(score), score.secondsPerBar);
     const auto fail = [&](const std::string& why) {
         throw ScoreError(fmt::format("{}: {} {}", score.origin, score.fileName, why));
@@ -124,8 +126,8 @@ void checkAims(const Clip& clip, const Score& score) {
                          centsOffTune(heard.partial->hertz)));
     }
     if (const auto& joins = heard.joins;
-        joins && (joins->join > std::max(joins->highest, 0.0) + JOIN_LEEWAY ||
-                  joins->join < std::min(joins->lowest, 0.0) - JOIN_LEEWAY)) {
+        joins && (joins->join > std::max(joins->highest, UNHEARD_STEP) ||
+                  joins->join < std::min(joins->lowest, -UNHEARD_STEP))) {
         fail(fmt::format("steps {:+.1f} dB where it begins again, but {:+.1f} to {:+.1f} dB at its bar lines",
                          joins->join, joins->lowest, joins->highest));
     }
