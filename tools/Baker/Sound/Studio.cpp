@@ -120,10 +120,12 @@ void checkAims(const Clip& clip, const Score& score) {
     if (!score.mayBoom && heard.lowShare > MOST_BELOW_250_HERTZ) {
         fail(fmt::format("has {:.0f} % of its energy below 250 Hz, a boom", heard.lowShare * 100));
     }
-    if (heard.partial && heard.partial->share >= PITCHED &&
-        std::abs(centsOffTune(heard.partial->hertz)) > OFF_TUNE) {
-        fail(fmt::format("rings at {:.1f} Hz, {:+.0f} cents off tune", heard.partial->hertz,
-                         centsOffTune(heard.partial->hertz)));
+    // Its strike, which the whole sound's spectrum weighs most, and its ring, which the ear holds.
+    for (const auto& [partial, what] : {std::pair{heard.partial, "strikes"}, std::pair{heard.ring, "rings"}}) {
+        if (partial && partial->share >= PITCHED && std::abs(centsOffTune(partial->hertz)) > OFF_TUNE) {
+            fail(fmt::format("{} at {:.1f} Hz, {:+.0f} cents off tune", what, partial->hertz,
+                             centsOffTune(partial->hertz)));
+        }
     }
     if (const auto& joins = heard.joins;
         joins && (joins->join > std::max(joins->highest, UNHEARD_STEP) ||
