@@ -70,10 +70,9 @@ std::string joinsOf(const Measurement& heard) {
 
 /// What the ear would check of every sound, one line each.
 std::string tableOf(const Studio& studio, const std::map<std::string, Score>& scores) {
-    std::string table = fmt::format(
-        "{:<48} {:>8} {:>9} {:>10} {:>9} {:>6} {:>9} {:>5} {:>25} {:>25} {}\n", "sound", "length", "loudness",
-        "true peak", "silence", "seam", "first", "<250", "loudest partial", "after 50 ms",
-        "loop join against bar lines");
+    std::string table = fmt::format("{:<48} {:>8} {:>9} {:>10} {:>9} {:>6} {:>9} {:>5} {:>25} {:>25} {}\n",
+                                    "sound", "length", "loudness", "true peak", "silence", "seam", "first",
+                                    "<250", "loudest partial", "after 50 ms", "loop join against bar lines");
     for (const auto& [name, score] : scores) {
         const Playback playback = score.loop ? Playback::Looped : Playback::Once;
         const Measurement heard = measure(studio.perform(score), playback, score.secondsPerBar);

@@ -25,7 +25,7 @@ struct Measurement {
     double lowShare;     ///< of the energy, below 250 Hz
     std::optional<Partial> partial;
     std::optional<Partial> ring;  ///< the loudest partial after the strike, which the ear holds as the pitch
-    std::optional<Joins> joins;  ///< for a loop
+    std::optional<Joins> joins;   ///< for a loop
 };
 
 /// The last stage of every sound: a gentle bus compressor, the gain that brings the sound to its integrated
