@@ -52,12 +52,12 @@ std::map<std::string, Score> scoresOf(const ScoreBook& book, const std::map<std:
     return scores;
 }
 
-std::string partialOf(const Measurement& heard) {
-    if (!heard.partial) {
+std::string partialOf(const std::optional<Partial>& partial) {
+    if (!partial) {
         return "";
     }
-    return fmt::format("{:>7.1f} Hz {:>3.0f} % {:>+4.0f} ct", heard.partial->hertz,
-                       heard.partial->share * 100, centsOffTune(heard.partial->hertz));
+    return fmt::format("{:>7.1f} Hz {:>3.0f} % {:>+4.0f} ct", partial->hertz, partial->share * 100,
+                       centsOffTune(partial->hertz));
 }
 
 std::string joinsOf(const Measurement& heard) {
@@ -70,18 +70,18 @@ std::string joinsOf(const Measurement& heard) {
 
 /// What the ear would check of every sound, one line each.
 std::string tableOf(const Studio& studio, const std::map<std::string, Score>& scores) {
-    std::string table = fmt::format("{:<48} {:>8} {:>9} {:>10} {:>9} {:>6} {:>9} {:>5} {:>25} {}\n", "sound",
-                                    "length", "loudness", "true peak", "silence", "seam", "first", "<250",
-                                    "loudest partial", "loop join against bar lines");
+    std::string table = fmt::format("{:<48} {:>8} {:>9} {:>10} {:>9} {:>6} {:>9} {:>5} {:>25} {:>25} {}\n",
+                                    "sound", "length", "loudness", "true peak", "silence", "seam", "first",
+                                    "<250", "loudest partial", "after 50 ms", "loop join against bar lines");
     for (const auto& [name, score] : scores) {
         const Playback playback = score.loop ? Playback::Looped : Playback::Once;
         const Measurement heard = measure(studio.perform(score), playback, score.secondsPerBar);
         table += fmt::format(
             "{:<48} {:>6.2f} s {:>4.1f} LUFS {:>5.1f} dBTP {:>6.0f} ms {:>6} {:>5.0f} dBFS {:>3.0f} % {:>25} "
-            "{}\n",
+            "{:>25} {}\n",
             name, heard.seconds, heard.loudness, heard.truePeak, heard.leadingSilence * 1000,
             score.loop ? fmt::format("{:.2f}", heard.seam) : "", std::max(heard.firstSample, -999.0),
-            heard.lowShare * 100, partialOf(heard), joinsOf(heard));
+            heard.lowShare * 100, partialOf(heard.partial), partialOf(heard.ring), joinsOf(heard));
     }
     fmt::print("{}", table);
     return table;

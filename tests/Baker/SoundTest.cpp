@@ -208,6 +208,12 @@ TEST(Spectrum, FindsTheLoudestPartialTheBassAndHowALoopJoins) {
     EXPECT_NEAR(centsOffTune(partial->hertz), 19.56, 1);
     EXPECT_NEAR(centsOffTune(466.16), 0, 0.1);
     EXPECT_FALSE(strongestPartialOf(sine(445, 0.5, 1000)));  // a knock, too short to be a note
+    // A strike in tune over a quieter ring that is not: the whole sound is read at its strike, and from
+    // 50 ms on at its ring.
+    Clip struck = sine(440, 0.8, framesIn(0.06));
+    struck.mix(sine(453, 0.05, framesIn(0.5)), 0, 1);
+    EXPECT_NEAR(strongestPartialOf(struck)->hertz, 440, 1);
+    EXPECT_NEAR(strongestPartialOf(struck, framesIn(0.05))->hertz, 453, 1);
 
     Clip both = sine(100, 0.5, framesIn(0.5));
     EXPECT_GT(shareBelow(both, 250), 0.95);
@@ -231,7 +237,9 @@ TEST(Spectrum, FindsTheLoudestPartialTheBassAndHowALoopJoins) {
 TEST(Studio, ASoundOutsideTheAimsFailsNamingWhy) {
     const std::pair<std::string, std::string> cases[] = {
         {"sound a kind=tone length=0.5\n sweep pitch=90 for=0.4", "of its energy below 250 Hz, a boom"},
-        {"sound b kind=tone length=0.5\n chime pitch=453 for=0.4", "cents off tune"},
+        {"sound b kind=tone length=0.5\n chime pitch=453 for=0.4", "strikes at"},
+        {"sound f kind=tone length=0.6\n chime pitch=A5 for=0.05\n chime pitch=453 for=0.6 shape=1 level=-12",
+         "rings at"},
         {"sound c kind=music tempo=240 loop=4\n noise pitch=900 for=4 shape=0.1,1", "where it begins again"},
     };
     for (const auto& [text, why] : cases) {

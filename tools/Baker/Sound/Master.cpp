@@ -30,6 +30,7 @@ constexpr int LIMITER_ROUNDS = 3;
 constexpr double SILENCE = -50;     // dBFS; quieter than this is not heard as the sound's beginning
 constexpr double NEAR_JOIN = 0.02;  // seconds
 constexpr double LOW_HERTZ = 250;   // below this, energy is boom rather than body
+constexpr double STRIKE = 0.05;     // seconds; a struck sound's knock and first flare, before its ring
 
 double coefficientFor(double seconds) {
     return std::exp(-1 / (seconds * SAMPLE_RATE));
@@ -193,6 +194,7 @@ Measurement measure(const Clip& clip, Playback playback, double secondsPerBar) {
                                : -HUGE_VAL,
             .lowShare = shareBelow(clip, LOW_HERTZ),
             .partial = strongestPartialOf(clip),
+            .ring = strongestPartialOf(clip, std::min(clip.frames(), framesIn(STRIKE) + silent)),
             .joins = isLoop ? std::optional(joinsOf(clip, secondsPerBar)) : std::nullopt};
 }
 

@@ -24,7 +24,8 @@ struct Measurement {
     double firstSample;  ///< the level of the first frame, in dBFS
     double lowShare;     ///< of the energy, below 250 Hz
     std::optional<Partial> partial;
-    std::optional<Joins> joins;  ///< for a loop
+    std::optional<Partial> ring;  ///< the loudest partial after the strike, which the ear holds as the pitch
+    std::optional<Joins> joins;   ///< for a loop
 };
 
 /// The last stage of every sound: a gentle bus compressor, the gain that brings the sound to its integrated

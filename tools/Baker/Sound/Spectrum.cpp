@@ -77,8 +77,8 @@ double shareBelow(const Clip& clip, double hertz) {
     return all > 0 ? std::min(1.0, below / all) : 0;
 }
 
-std::optional<Partial> strongestPartialOf(const Clip& clip) {
-    const std::size_t look = std::min(clip.frames(), LONGEST_LOOK);
+std::optional<Partial> strongestPartialOf(const Clip& clip, std::size_t from) {
+    const std::size_t look = std::min(clip.frames() - std::min(from, clip.frames()), LONGEST_LOOK);
     if (look < SHORTEST_NOTE) {
         return std::nullopt;
     }
@@ -88,13 +88,17 @@ std::optional<Partial> strongestPartialOf(const Clip& clip) {
     }
     std::vector<Complex> values(size);
     // A struck sound dies away within the look, which is window enough: one that rose and fell with the
-    // window would leave only the middle of a short sound, smeared. Only the look's end, where a longer
-    // sound is cut, is tapered.
+    // window would leave only the middle of a short sound, smeared. Only where the look cuts into the
+    // sound, at its end and at a later start, is it tapered.
     const std::size_t taper = look / 10;
+    const auto edge = [&](std::size_t inside) {
+        return inside >= taper ? 1
+                               : 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(inside) /
+                                                      static_cast<double>(taper));
+    };
     for (std::size_t i = 0; i < look; ++i) {
-        const double remaining = static_cast<double>(look - i) / static_cast<double>(taper);
-        const double window = i + taper < look ? 1 : 0.5 - 0.5 * std::cos(std::numbers::pi * remaining);
-        values[i] = window * (clip.left[i] + clip.right[i]) / 2;
+        const double window = edge(look - i) * (from > 0 ? edge(i) : 1);
+        values[i] = window * (clip.left[from + i] + clip.right[from + i]) / 2;
     }
     transform(values);
     const double binHertz = static_cast<double>(SAMPLE_RATE) / static_cast<double>(size);

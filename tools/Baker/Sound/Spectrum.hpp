@@ -9,12 +9,13 @@ namespace quenzy::baker {
 /// The share of the clip's energy below `hertz`, from 0 to 1.
 double shareBelow(const Clip& clip, double hertz);
 
-/// The partial that rings loudest in the clip's first moments, and how much of the energy it holds.
+/// The partial that rings loudest in the clip's first moments from frame `from` on, and how much of the
+/// energy there it holds.
 struct Partial {
     double hertz;
     double share;  ///< of the energy, from 0 to 1
 };
-std::optional<Partial> strongestPartialOf(const Clip& clip);
+std::optional<Partial> strongestPartialOf(const Clip& clip, std::size_t from = 0);
 
 /// How far `hertz` lies from the nearest note of equal temperament (A4 = 440 Hz), in cents.
 double centsOffTune(double hertz);

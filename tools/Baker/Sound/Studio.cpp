@@ -105,9 +105,11 @@ Playback playbackOf(const Score& score) {
 void checkAims(const Clip& clip, const Score& score) {
     constexpr double FIRST_SAMPLE = -60;  // dBFS; a sound that begins louder begins on a step
     constexpr double MOST_BELOW_250_HERTZ = 0.5;
-    constexpr double PITCHED = 0.3;    // of the energy in one partial: the sound is heard as a note
-    constexpr double OFF_TUNE = 10;    // cents
-    constexpr double JOIN_LEEWAY = 1;  // dB; a ratchet's clicks fall by chance on or off a bar line
+    constexpr double PITCHED = 0.3;  // of the energy in one partial: the sound is heard as a note
+    constexpr double OFF_TUNE = 10;  // cents
+    // dB; the least change of level that the ear tells from none. A steady texture, such as a ratchet's
+    // clicks, steps by about as much at any moment, a bar line or the join.
+    constexpr double UNHEARD_STEP = 1;
     const Measurement heard = measure(clip, playbackOf(score), score.secondsPerBar);
     const auto fail = [&](const std::string& why) {
         throw ScoreError(fmt::format("{}: {} {}", score.origin, score.fileName, why));
@@ -118,14 +120,16 @@ void checkAims(const Clip& clip, const Score& score) {
     if (!score.mayBoom && heard.lowShare > MOST_BELOW_250_HERTZ) {
         fail(fmt::format("has {:.0f} % of its energy below 250 Hz, a boom", heard.lowShare * 100));
     }
-    if (heard.partial && heard.partial->share >= PITCHED &&
-        std::abs(centsOffTune(heard.partial->hertz)) > OFF_TUNE) {
-        fail(fmt::format("rings at {:.1f} Hz, {:+.0f} cents off tune", heard.partial->hertz,
-                         centsOffTune(heard.partial->hertz)));
+    // Its strike, which the whole sound's spectrum weighs most, and its ring, which the ear holds.
+    for (const auto& [partial, what] :
+         {std::pair{heard.partial, "strikes"}, std::pair{heard.ring, "rings"}}) {
+        if (partial && partial->share >= PITCHED && std::abs(centsOffTune(partial->hertz)) > OFF_TUNE) {
+            fail(fmt::format("{} at {:.1f} Hz, {:+.0f} cents off tune", what, partial->hertz,
+                             centsOffTune(partial->hertz)));
+        }
     }
-    if (const auto& joins = heard.joins;
-        joins && (joins->join > std::max(joins->highest, 0.0) + JOIN_LEEWAY ||
-                  joins->join < std::min(joins->lowest, 0.0) - JOIN_LEEWAY)) {
+    if (const auto& joins = heard.joins; joins && (joins->join > std::max(joins->highest, UNHEARD_STEP) ||
+                                                   joins->join < std::min(joins->lowest, -UNHEARD_STEP))) {
         fail(fmt::format("steps {:+.1f} dB where it begins again, but {:+.1f} to {:+.1f} dB at its bar lines",
                          joins->join, joins->lowest, joins->highest));
     }
