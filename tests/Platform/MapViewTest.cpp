@@ -126,8 +126,7 @@ TEST_F(MapViewTest, DrawsLandAndSeaAndThePinsOnTop) {
 TEST_F(MapViewTest, OutlinesReadAheadAreDrawnInTheMapsFirstPictureAndAMissingFileIsNamed) {
     const auto outlines = std::make_shared<OutlineReader>(FileRef(MapView::OUTLINES));
     ASSERT_TRUE(outlines->wait());
-    const auto map =
-        Stage::root()->make<MapView>(MapView::Options{.area = AREA, .outlinesRead = outlines});
+    const auto map = Stage::root()->make<MapView>(MapView::Options{.area = AREA, .outlinesRead = outlines});
     const Vec2 siberia = map->toStage(map->toLocal({62, 95}));
     EXPECT_FALSE(isSea(platform.render().at(static_cast<int>(siberia.x), static_cast<int>(siberia.y))));
 
