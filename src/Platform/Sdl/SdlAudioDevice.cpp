@@ -73,9 +73,9 @@ void SdlAudioDevice::update() {
 
 void SdlAudioDevice::learn(const std::filesystem::path& file) {
     worker_.postUrgent([this, file] {
-        Learnt learnt = read(file);
+        const Learnt learnt = read(file);
         const std::scoped_lock lock(learntLock_);
-        learnt_.insert_or_assign(file, std::move(learnt));
+        learnt_.insert_or_assign(file, learnt);
     });
 }
 
@@ -103,7 +103,7 @@ std::optional<Millis> SdlAudioDevice::lengthOf(const std::filesystem::path& file
     {
         const std::scoped_lock lock(learntLock_);
         if (const auto found = learnt_.find(file); found != learnt_.end()) {
-            learnt = std::move(found->second);
+            learnt = found->second;
             learnt_.erase(found);
         }
     }
