@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "Soak/Soak.hpp"
@@ -7,8 +9,9 @@ namespace {
 
 using namespace testing;
 
-/// A seed whose player takes every detour within a short game.
-constexpr std::uint64_t SEED_WITH_DETOURS = 3;
+/// Seeds whose players took every detour within a short game when last looked at. Which ones do changes
+/// whenever the game's draws or timings do, so the first of them that still does is played.
+constexpr std::array<std::uint64_t, 8> DETOUR_SEEDS{7, 8, 9, 11, 14, 15, 18, 20};
 
 SoakReport soak(std::uint64_t seed, double minutes, Fault plant = Fault::None) {
     return Soak({.seed = seed, .minutes = minutes, .plant = plant}).run();
@@ -28,13 +31,20 @@ TEST(SoakTest, ASeedReplaysExactly) {
 // The lobby shows neither a tile for Tazzuko nor the casino finder's button, and the voucher form is two
 // overlays deep: the soak goes to all three on purpose, and comes back from each to rest.
 TEST(SoakTest, ReachesWhatTheLobbyHides) {
-    const SoakReport report = soak(SEED_WITH_DETOURS, 40);
-    EXPECT_THAT(report.findings, IsEmpty());
-    EXPECT_THAT(report.titlesEntered, Contains("tazzuko"));
-    EXPECT_GT(report.finderVisits, 0);
-    EXPECT_GT(report.vouchers, 0);
-    EXPECT_THAT(report.summary(SEED_WITH_DETOURS),
-                AllOf(HasSubstr("tazzuko"), HasSubstr("visits to the casino finder")));
+    const auto takesEveryDetour = [](const SoakReport& report) {
+        return report.titlesEntered.contains("tazzuko") && report.finderVisits > 0 && report.vouchers > 0;
+    };
+    for (const std::uint64_t seed : DETOUR_SEEDS) {
+        const SoakReport report = soak(seed, 40);
+        EXPECT_THAT(report.findings, IsEmpty()) << "seed " << seed;
+        if (takesEveryDetour(report)) {
+            EXPECT_THAT(report.summary(seed),
+                        AllOf(HasSubstr("tazzuko"), HasSubstr("visits to the casino finder")));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no player of the " << DETOUR_SEEDS.size()
+                  << " seeds went to Tazzuko, the finder and a voucher: find another seed that does";
 }
 
 // Seeds whose players once found a coin sound of the shop or of the collect left in the lobby after a
