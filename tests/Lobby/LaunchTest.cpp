@@ -189,10 +189,16 @@ TEST_F(LaunchTest, TitlesAndTheLobbyHaveTheirPicturesDecodedBeforeTheyShowThem) 
         // As after a big title, whose pictures have crowded all others out of the spare room.
         Textures::getInstance().purge();
         spotDecodesSinceLastAsked();
+        const std::size_t unlearnt = platform.audio().unlearntLoads().size();
         platform.tap(tile);
         platform.advanceUntil([&] { return hasTitle(); });
         platform.advance(2100ms);
         EXPECT_THAT(spotDecodesSinceLastAsked(), IsEmpty()) << "a title opening";
+        EXPECT_THAT(
+            std::vector(platform.audio().unlearntLoads().begin() + static_cast<std::ptrdiff_t>(unlearnt),
+                        platform.audio().unlearntLoads().end()),
+            IsEmpty())
+            << "the sounds of a title opening";
 
         Textures::getInstance().purge();
         leaveTitle();
@@ -205,6 +211,7 @@ TEST_F(LaunchTest, ATitleOpenedRightAfterItsDownloadHasItsPicturesDecodedBeforeI
     spotDecodesSinceLastAsked();
     enterChezzaro();
     EXPECT_THAT(spotDecodesSinceLastAsked(), Not(Contains(HasSubstr("Chezzaro")))) << "its first opening";
+    EXPECT_THAT(platform.audio().unlearntLoads(), Not(Contains(HasSubstr("Chezzaro")))) << "its sounds";
 }
 
 TEST_F(LaunchTest, ADownloadedTitleHasItsFilesCheckedBeforeTheFrameThatOpensIt) {

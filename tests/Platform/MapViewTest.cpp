@@ -123,6 +123,19 @@ TEST_F(MapViewTest, DrawsLandAndSeaAndThePinsOnTop) {
     EXPECT_EQ(map->userPosition(), VIENNA);
 }
 
+TEST_F(MapViewTest, OutlinesReadAheadAreDrawnInTheMapsFirstPictureAndAMissingFileIsNamed) {
+    const auto outlines = std::make_shared<OutlineReader>(FileRef(MapView::OUTLINES));
+    ASSERT_TRUE(outlines->wait());
+    const auto map = Stage::root()->make<MapView>(MapView::Options{.area = AREA, .outlinesRead = outlines});
+    const Vec2 siberia = map->toStage(map->toLocal({62, 95}));
+    EXPECT_FALSE(isSea(platform.render().at(static_cast<int>(siberia.x), static_cast<int>(siberia.y))));
+
+    OutlineReader missing(FileRef("maps/nowhere.json"));
+    EXPECT_THAT([&] { missing.wait(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("maps/nowhere.json")));
+    EXPECT_THROW(missing.take(), std::runtime_error);
+}
+
 TEST(WorldAtlasTest, StitchesArcsBackwardsAndForwardsAndRejectsDamage) {
     // Two quantised arcs that together close one square, the second walked backwards.
     const WorldAtlas atlas = WorldAtlas::parse(R"({"type":"Topology",

@@ -84,5 +84,35 @@ TEST_F(SdlAudioDeviceTest, AStopAFadeOutAndAPauseEndOnSilenceNotMidWave) {
     }
 }
 
+TEST_F(SdlAudioDeviceTest, ALoadTakesTheLengthLearntAheadWhileTheFileIsAsItWasThen) {
+    chooseDiskDriver();
+    SdlAudioDevice device;
+    const std::filesystem::path sound = folder.path() / "sound.mp3";
+    const std::filesystem::path missing = folder.path() / "missing.mp3";
+    std::filesystem::copy_file(bakedResources() / HELD_SOUND, sound);
+    const Millis length = device.load(sound)->length();
+    ASSERT_EQ(device.lengthsReadOnTheSpot(), 1U);
+
+    const auto learnt = [&](const std::filesystem::path& file) {
+        device.learn(file);
+        // The worker learns ahead of the decoding that waits for it.
+        for (int wait = 0; wait < 200 && !device.isLearnt(file); ++wait) {
+            std::this_thread::sleep_for(5ms);
+        }
+    };
+    learnt(sound);
+    learnt(missing);
+    EXPECT_EQ(device.load(sound)->length(), length);
+    EXPECT_EQ(device.load(missing), nullptr);
+    EXPECT_EQ(device.lengthsReadOnTheSpot(), 2U) << "only the missing file, which may have come since";
+
+    // Written again after it was learnt: what was learnt may no longer hold.
+    learnt(sound);
+    std::filesystem::resize_file(sound, 1000);
+    const auto cut = device.load(sound);
+    EXPECT_TRUE(cut == nullptr || cut->length() < length);
+    EXPECT_EQ(device.lengthsReadOnTheSpot(), 3U);
+}
+
 }  // namespace
 }  // namespace quenzy::test

@@ -13,6 +13,7 @@
 #include "Lobby/LoadScreen/LoadScreen.hpp"
 #include "Lobby/SplashScreen/SplashScreen.hpp"
 #include "Rules/TitleKey.hpp"
+#include "server/GameServer.hpp"
 
 namespace quenzy {
 namespace {
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr Vec2 SPIN_BUTTON{728, 560};
 constexpr Vec2 TARNEKH_TILE{600, 60};
 constexpr Vec2 CHEZZARO_TILE{600, 320};
+constexpr Vec2 VELMORRA_TILE{600, 450};
 /// The shop's second row, a pack of so many credits.
 constexpr Vec2 FIXED_PACK{400, 189};
 
@@ -208,6 +210,43 @@ void bonusStart(Rig& rig, const AppSettings& settings, Recorder& record, std::st
     });
 }
 
+/// A title opened for the first time, right after its download from the stand-in server that the game
+/// starts for itself, with the files that the build made. Velmorra's files, which its show put in place,
+/// go first, as if it had never been downloaded.
+void downloadOpening(Rig& rig, AppSettings settings, Recorder& record) {
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(Rig::buildFolder() / "content" / "Velmorra")) {
+        fs::remove(rig.folders().documents / file.path().filename());
+    }
+    const server::ServerOptions options = server::GameServer::embedded(
+        rig.folders().documents.parent_path() / "server", Rig::buildFolder() / "content");
+    const server::GameServer standIn(options);
+    settings.server = {options.host, static_cast<std::uint16_t>(standIn.port())};
+    settings.credential = options.credential;
+    std::weak_ptr<LoadScreen> loadScreen;
+    const App app(settings, [&loadScreen] {
+        auto screen = std::make_shared<LoadScreen>();
+        loadScreen = screen;
+        return screen;
+    });
+    const auto hasTitle = [&loadScreen] {
+        const auto screen = loadScreen.lock();
+        return screen && screen->lobby() != nullptr && screen->lobby()->gameDirector().machine() != nullptr;
+    };
+    rig.frames(START_FRAMES);
+    record("Velmorra, just downloaded", [&] {
+        rig.tap(VELMORRA_TILE);
+        // The game asks first only where the network is not local or wireless.
+        frameUntil(
+            rig, [&] { return hasTitle() || rig.showsText("Yes"); }, "the download to start");
+        if (rig.showsText("Yes")) {
+            rig.tapText("Yes");
+        }
+        frameUntil(rig, hasTitle, "Velmorra to open after its download");
+        rig.frames(TITLE_ENTRY_FRAMES);
+    });
+}
+
 /// The casino finder opening over the lobby at rest, its outlines read and drawn in the frame of the tap.
 void finderOpening(Rig& rig, const AppSettings& settings, Recorder& record) {
     const App app(settings, {});
@@ -271,6 +310,7 @@ TransitionFigures measureTransitions(Rig& rig, const AppSettings& settings) {
     bonusStart(rig, settings, record, TitleKey::VELMORRA, "Velmorra's show", true);
     bonusStart(rig, settings, record, TitleKey::SABLINOR, "Sablinor's chests", false);
     finderOpening(rig, settings, record);
+    downloadOpening(rig, settings, record);
     return record.take();
 }
 

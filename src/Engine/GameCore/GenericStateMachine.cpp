@@ -21,7 +21,12 @@ void GenericStateMachine::prefetchOpening(const SymbolSet& symbols, const GameCo
     const TitleFiles files(symbols);
     for (const SymbolEntry& symbol : symbols.symbols) {
         files.prefetch(symbol.image);
+        if (!symbol.audio.empty()) {
+            Audio::getInstance().prefetchSound(files[symbol.audio]);
+        }
     }
+    files.prefetchSounds({&symbols.extMap, &symbols.gameAudio, &symbols.reelSpinAudio, &symbols.gameGraphics,
+                          &symbols.bonusGame, &symbols.featureGame});
     files.prefetch(symbols.extMap);
     files.prefetch(symbols.gameGraphics);
     const auto& panel = gameCoreRes.ui;

@@ -1,5 +1,6 @@
 #include "Engine/GameCore/TitleFiles.hpp"
 
+#include "Platform/Audio/Audio.hpp"
 #include "Services/Util/AudioManager.hpp"
 
 namespace quenzy {
@@ -27,6 +28,16 @@ void TitleFiles::prefetch(const MediaGroup& group) const {
     for (const MediaEntry& entry : group.entries()) {
         if (const std::string& name = entry.sprite ? entry.sprite->sprite.name : entry.image; !name.empty()) {
             prefetch(name);
+        }
+    }
+}
+
+void TitleFiles::prefetchSounds(std::initializer_list<const MediaGroup*> groups) const {
+    for (const MediaGroup* group : groups) {
+        for (const MediaEntry& entry : group->entries()) {
+            if (!entry.audio.empty()) {
+                Audio::getInstance().prefetchSound((*this)[entry.audio]);
+            }
         }
     }
 }

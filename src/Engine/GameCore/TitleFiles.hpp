@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     void prefetch(const std::string& name) const;
     /// Every picture of the group: its stills and the sheets of its animations.
     void prefetch(const MediaGroup& group) const;
+    /// Has every sound of the groups read ahead, so that the frame that puts them into the sound cache
+    /// need not read them.
+    void prefetchSounds(std::initializer_list<const MediaGroup*> groups) const;
     /// Puts a sound into the sound cache and answers its name. An empty name stands for silence.
     std::string keepSound(const std::string& name);
 

@@ -118,8 +118,10 @@ void GeoLocate::checkNetworkConnection() {
 
 void GeoLocate::showMap() {
     const AppSettings& settings = Globals::settings();
-    screen_->map = screen_->overlay.group().make<MapView>(
-        MapView::Options{.area = MAP_AREA, .userPosition = settings.userPosition});
+    screen_->map =
+        screen_->overlay.group().make<MapView>(MapView::Options{.area = MAP_AREA,
+                                                                .outlinesRead = std::move(screen_->outlines),
+                                                                .userPosition = settings.userPosition});
     screen_->map->setRegion(settings.mapCentre, FIRST_SPAN, FIRST_SPAN);
     screen_->countryName = translateCountryName(Device::getInstance().facts().country).value_or("WORLD");
     pending_->after(POSITION_DELAY, [this] { locate(); });

@@ -33,6 +33,9 @@ private:
             : overlay(gameCoreRes, std::move(setup)) {}
 
         Overlay overlay;
+        /// Read from the tap on, while the screen slides in and the network is asked, so that the map's
+        /// frame does not parse them; handed to the map when it is made.
+        std::shared_ptr<OutlineReader> outlines = std::make_shared<OutlineReader>(FileRef(MapView::OUTLINES));
         std::array<std::shared_ptr<Text>, 5> description;
         std::shared_ptr<MapView> map;
         std::shared_ptr<WebView> page;

@@ -23,6 +23,10 @@ std::shared_ptr<const Sound> Audio::loadSound(const FileRef& file) {
     return device_.load(Files::getInstance().pathOf(file));
 }
 
+void Audio::prefetchSound(const FileRef& file) {
+    device_.learn(Files::getInstance().pathOf(file));
+}
+
 int Audio::play(std::shared_ptr<const Sound> sound, PlayOptions options) {
     const int number = sound ? takeFreeChannel() : 0;
     if (number == 0) {

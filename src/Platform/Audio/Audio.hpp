@@ -31,6 +31,8 @@ public:
 
     /// Empty if the file is missing or is no sound.
     std::shared_ptr<const Sound> loadSound(const FileRef& file);
+    /// Ahead of its load, as pictures are decoded ahead of their first showing.
+    void prefetchSound(const FileRef& file);
     /// Answers the channel, from 1, or 0 if none is free; nothing completes then.
     int play(std::shared_ptr<const Sound> sound, PlayOptions options = {});
     bool isPlaying(int channel) const { return at(channel).sound != nullptr; }

@@ -30,6 +30,9 @@ public:
 
     /// Empty if the file is missing or is no sound.
     virtual std::shared_ptr<const Sound> load(const std::filesystem::path& file) = 0;
+    /// Reads ahead, beside the frames, what `load` needs to know of the file at once (its length), so
+    /// that its load reads nothing of the file while it is as it was then.
+    virtual void learn(const std::filesystem::path& /*file*/) {}
     /// Replaces whatever the channel plays, at `gain`. `loops` is the number of repeats, or -1 for no end.
     virtual void start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) = 0;
     /// Cuts a play short, through a ramp of a few milliseconds, so that it ends on silence rather than

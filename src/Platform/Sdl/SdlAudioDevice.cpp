@@ -71,8 +71,56 @@ void SdlAudioDevice::update() {
     pauseIfSilent();
 }
 
+void SdlAudioDevice::learn(const std::filesystem::path& file) {
+    worker_.postUrgent([this, file] {
+        const Learnt learnt = read(file);
+        const std::scoped_lock lock(learntLock_);
+        learnt_.insert_or_assign(file, learnt);
+    });
+}
+
+/// The file's size and time of writing before its header, so that a file written meanwhile does not pass
+/// for the one that was read.
+SdlAudioDevice::Learnt SdlAudioDevice::read(const std::filesystem::path& file) {
+    Learnt learnt;
+    std::error_code missing;
+    learnt.size = std::filesystem::file_size(file, missing);
+    learnt.written = std::filesystem::last_write_time(file, missing);
+    if (missing) {
+        return {};
+    }
+    learnt.length = Mp3File(file).length();
+    return learnt;
+}
+
+bool SdlAudioDevice::isLearnt(const std::filesystem::path& file) {
+    const std::scoped_lock lock(learntLock_);
+    return learnt_.contains(file);
+}
+
+std::optional<Millis> SdlAudioDevice::lengthOf(const std::filesystem::path& file) {
+    std::optional<Learnt> learnt;
+    {
+        const std::scoped_lock lock(learntLock_);
+        if (const auto found = learnt_.find(file); found != learnt_.end()) {
+            learnt = found->second;
+            learnt_.erase(found);
+        }
+    }
+    if (learnt && learnt->size) {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(file, missing);
+        const auto written = std::filesystem::last_write_time(file, missing);
+        if (!missing && size == *learnt->size && written == learnt->written) {
+            return learnt->length;
+        }
+    }
+    ++lengthsReadOnTheSpot_;
+    return Mp3File(file).length();
+}
+
 std::shared_ptr<const Sound> SdlAudioDevice::load(const std::filesystem::path& file) {
-    const std::optional<Millis> length = Mp3File(file).length();
+    const std::optional<Millis> length = lengthOf(file);
     if (!length) {
         return nullptr;
     }

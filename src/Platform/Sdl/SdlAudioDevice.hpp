@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <mutex>
+#include <optional>
 
 #include "Platform/Audio/AudioDevice.hpp"
 #include "Platform/Audio/GainRamp.hpp"
@@ -23,13 +25,28 @@ public:
     void update();
 
     std::shared_ptr<const Sound> load(const std::filesystem::path& file) override;
+    /// On the worker, ahead of the decoding that waits there.
+    void learn(const std::filesystem::path& file) override;
     void start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) override;
     void halt(int channel) override;
     void setGain(int channel, float gain, Millis time) override;
     void setPaused(bool paused) override;
 
+    /// How many times `load` had to read a file's length itself.
+    std::size_t lengthsReadOnTheSpot() const { return lengthsReadOnTheSpot_; }
+    /// Whether what `learn` reads of the file is there for its load.
+    bool isLearnt(const std::filesystem::path& file);
+
 private:
     class Clip;
+
+    /// What the worker read of a file: its length, or nothing for a file that is missing or no sound,
+    /// while the file is as it was then.
+    struct Learnt {
+        std::optional<std::uintmax_t> size;
+        std::filesystem::file_time_type written;
+        std::optional<Millis> length;
+    };
 
     /// One of the mixer's channels. A play that is cut short keeps its voice until it has ramped down to
     /// silence, so a channel that starts again meanwhile takes another voice.
@@ -50,6 +67,8 @@ private:
     static constexpr int VOICES = 2 * CHANNELS;
 
     static Worker::Chore decoding(std::weak_ptr<const Clip> clip);
+    static Learnt read(const std::filesystem::path& file);
+    std::optional<Millis> lengthOf(const std::filesystem::path& file);
     static void applyLevel(int voice, void* samples, int bytes, void* self);
 
     /// The voice that plays for this channel, if any.
@@ -68,6 +87,10 @@ private:
     std::array<int, CHANNELS> voiceNumbers_{};
     /// A pause waits for every voice to ramp down.
     bool isPausing_ = false;
+    std::mutex learntLock_;
+    std::map<std::filesystem::path, Learnt> learnt_;
+    std::size_t lengthsReadOnTheSpot_ = 0;
+    /// Last, so that it stops before the rest goes.
     Worker worker_;
 };
 

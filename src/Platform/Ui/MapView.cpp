@@ -1,14 +1,11 @@
 #include "Platform/Ui/MapView.hpp"
 
 #include <cmath>
-#include <numbers>
-#include <stdexcept>
 
 #include "Platform/Input/Input.hpp"
 #include "Platform/Scene/Rectangle.hpp"
 #include "Platform/Scene/Text.hpp"
 #include "Platform/Scene/Textures.hpp"
-#include "Platform/System/Files.hpp"
 #include "Platform/Ui/CountryTable.hpp"
 #include "Platform/Ui/MapCanvas.hpp"
 
@@ -17,29 +14,18 @@ namespace {
 
 constexpr double TILE = 256;
 constexpr double MAX_ZOOM = 14;
-/// Web Mercator ends here, where the map is as high as it is wide.
-constexpr double MAX_LATITUDE = 85.0511287798;
 constexpr Millis FLIGHT_TIME = 700ms;
 /// Mouse wheel notches per doubling.
 constexpr double NOTCHES_PER_STEP = 2;
 /// A region keeps this far from the edges, in pixels, so that the pins on its rim are whole.
 constexpr double PIN_ROOM = 30;
 
-constexpr std::array<Color, 4> LAND{{{233, 220, 178}, {224, 209, 160}, {229, 214, 170}, {218, 202, 150}}};
 constexpr Color PIN{206, 52, 52};
 constexpr Color PIN_RIM{255, 236, 170};
 constexpr Color USER_DOT{52, 132, 255};
 constexpr Color CALLOUT{255, 250, 238, 240};
 constexpr Color CALLOUT_INK{44, 30, 56};
 constexpr Color CALLOUT_SUBTLE{110, 92, 120};
-
-double radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
-
-double degrees(double radians) {
-    return radians * 180 / std::numbers::pi;
-}
 
 /// A pin: a round head on a short stem, standing on its point.
 void addPin(Group& pins, Vec2 at, Color head) {
@@ -77,28 +63,11 @@ void addCallout(Group& pins, Vec2 at, const MapView::Marker& marker, Size view) 
 
 }  // namespace
 
-MapView::MapView(Options options) : options_(std::move(options)) {
-    const std::optional<std::string> outlines = Files::getInstance().read(options_.outlines);
-    if (!outlines) {
-        throw std::runtime_error("The map outlines " + options_.outlines.name + " are missing.");
-    }
-    atlas_ = WorldAtlas::parse(*outlines);
-    for (const auto& country : atlas_.countries()) {
-        Shape shape{.low = {1, 1},
-                    .high = {0, 0},
-                    .fill = LAND.at(static_cast<std::size_t>(country.numericCode) % LAND.size())};
-        for (const auto& ring : country.rings) {
-            auto& units = shape.rings.emplace_back();
-            for (const GeoPoint& point : ring) {
-                const Unit unit = project(point);
-                units.push_back(unit);
-                shape.low = {std::min(shape.low.x, unit.x), std::min(shape.low.y, unit.y)};
-                shape.high = {std::max(shape.high.x, unit.x), std::max(shape.high.y, unit.y)};
-            }
-        }
-        shapes_.push_back(std::move(shape));
-    }
-
+MapView::MapView(Options options)
+    : options_(std::move(options)),
+      reader_(options_.outlinesRead ? std::move(options_.outlinesRead)
+                                    : std::make_shared<OutlineReader>(options_.outlines)) {
+    outlines_ = reader_->take();
     setPosition(options_.area.topLeft());
     const Rect local{0, 0, options_.area.width, options_.area.height};
     setClip(local);
@@ -112,6 +81,7 @@ MapView::MapView(Options options) : options_(std::move(options)) {
         }
     });
     scope_.everyFrame([this] {
+        takeOutlines();
         if (isStale_ || canvasSize() != drawnSize_) {
             redraw();
         }
@@ -119,20 +89,19 @@ MapView::MapView(Options options) : options_(std::move(options)) {
     redraw();
 }
 
-MapView::Unit MapView::project(GeoPoint point) {
-    const double latitude = std::clamp(point.latitude, -MAX_LATITUDE, MAX_LATITUDE);
-    const double y = std::log(std::tan(std::numbers::pi / 4 + radians(latitude) / 2));
-    return {(point.longitude + 180) / 360, 0.5 - y / (2 * std::numbers::pi)};
-}
-
-GeoPoint MapView::unproject(Unit unit) {
-    const double longitude = std::remainder(unit.x * 360 - 180, 360);
-    return {degrees(std::atan(std::sinh(std::numbers::pi * (1 - 2 * unit.y)))),
-            longitude == 180 ? -180 : longitude};
+void MapView::takeOutlines() {
+    if (!reader_) {
+        return;
+    }
+    outlines_ = reader_->take();
+    if (outlines_) {
+        reader_.reset();
+        isStale_ = true;
+    }
 }
 
 GeoPoint MapView::centre() const {
-    return unproject(centre_);
+    return MapOutlines::unproject(centre_);
 }
 
 Size MapView::canvasSize() const {
@@ -153,7 +122,7 @@ double MapView::minimumZoom() const {
 }
 
 void MapView::setCentre(GeoPoint centre, bool isAnimated) {
-    goTo({project(centre), zoom_}, isAnimated);
+    goTo({MapOutlines::project(centre), zoom_}, isAnimated);
 }
 
 void MapView::setRegion(GeoPoint centre, double latitudeSpan, double longitudeSpan, bool isAnimated) {
@@ -162,15 +131,15 @@ void MapView::setRegion(GeoPoint centre, double latitudeSpan, double longitudeSp
 
 MapView::View MapView::regionView(GeoPoint centre, double latitudeSpan, double longitudeSpan) const {
     const Size canvas = canvasSize();
-    const double north = project({centre.latitude + std::abs(latitudeSpan) / 2, 0}).y;
-    const double south = project({centre.latitude - std::abs(latitudeSpan) / 2, 0}).y;
+    const double north = MapOutlines::project({centre.latitude + std::abs(latitudeSpan) / 2, 0}).y;
+    const double south = MapOutlines::project({centre.latitude - std::abs(latitudeSpan) / 2, 0}).y;
     const double wide = std::abs(longitudeSpan) / 360;
     const double high = south - north;
     const double roomWide = std::max(1.0, canvas.width - PIN_ROOM);
     const double roomHigh = std::max(1.0, canvas.height - 2 * PIN_ROOM);
     const double zoomForWidth = wide > 0 ? std::log2(roomWide / (wide * TILE)) : MAX_ZOOM;
     const double zoomForHeight = high > 0 ? std::log2(roomHigh / (high * TILE)) : MAX_ZOOM;
-    return {project(centre), std::min(zoomForWidth, zoomForHeight)};
+    return {MapOutlines::project(centre), std::min(zoomForWidth, zoomForHeight)};
 }
 
 void MapView::zoomBy(double steps, Vec2 localPoint) {
@@ -229,13 +198,19 @@ void MapView::removeAllMarkers() {
     placePins();
 }
 
-std::optional<GeoPoint> MapView::lookUpCountry(std::string_view name) const {
-    const WorldAtlas::Country* country = atlas_.findByName(name);
+std::optional<GeoPoint> MapView::lookUpCountry(std::string_view name) {
+    if (reader_) {
+        outlines_ = reader_->wait();
+        reader_.reset();
+        isStale_ = true;
+    }
+    const WorldAtlas& atlas = outlines_->atlas();
+    const WorldAtlas::Country* country = atlas.findByName(name);
     if (country == nullptr) {
         const std::string wanted = WorldAtlas::normalName(name);
         for (const CountryRow& row : countryTable()) {
             if (WorldAtlas::normalName(row.name) == wanted) {
-                country = atlas_.findByCode(row.numericCode);
+                country = atlas.findByCode(row.numericCode);
             }
         }
     }
@@ -243,7 +218,7 @@ std::optional<GeoPoint> MapView::lookUpCountry(std::string_view name) const {
 }
 
 Vec2 MapView::toLocal(GeoPoint point) const {
-    const Unit unit = project(point);
+    const Unit unit = MapOutlines::project(point);
     const double world = worldSize(zoom_);
     const double dx = unit.x - centre_.x - std::round(unit.x - centre_.x);
     const float xScale = options_.area.width / canvasSize().width;
@@ -257,7 +232,7 @@ GeoPoint MapView::toGeo(Vec2 localPoint) const {
     const double world = worldSize(zoom_);
     const double x = localPoint.x * canvas.width / options_.area.width - canvas.width / 2;
     const double y = localPoint.y * canvas.height / options_.area.height - canvas.height / 2;
-    return unproject({centre_.x + x / world, std::clamp(centre_.y + y / world, 0.0, 1.0)});
+    return MapOutlines::unproject({centre_.x + x / world, std::clamp(centre_.y + y / world, 0.0, 1.0)});
 }
 
 bool MapView::touch(const Touch& touch) {
@@ -311,7 +286,10 @@ void MapView::redraw() {
     // The map repeats to the east and the west, as the globe does.
     const double reach = drawnSize_.width / 2 / world;
     std::vector<std::vector<Vec2>> rings;
-    for (const Shape& shape : shapes_) {
+    // Until the outlines have come, the sea alone.
+    static const std::vector<MapOutlines::Shape> noShapes;
+    const auto& shapes = outlines_ ? outlines_->shapes() : noShapes;
+    for (const MapOutlines::Shape& shape : shapes) {
         for (double copy = -std::ceil(reach) - 1; copy <= std::ceil(reach) + 1; ++copy) {
             const double west = shape.low.x + copy - centre_.x;
             const double east = shape.high.x + copy - centre_.x;

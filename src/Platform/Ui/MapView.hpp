@@ -10,24 +10,30 @@
 #include "Platform/Scene/Image.hpp"
 #include "Platform/System/FileRef.hpp"
 #include "Platform/Ui/GeoPoint.hpp"
-#include "Platform/Ui/WorldAtlas.hpp"
+#include "Platform/Ui/MapOutlines.hpp"
 
 namespace quenzy {
 
 /// A map of the world's countries that draws itself: one finger drags it, two fingers or the mouse
 /// wheel zoom it. It shows pins with a title and a subtitle, and the player's own position where the
-/// device knows it, and it finds countries by name.
+/// device knows it, and it finds countries by name. Its outlines are read beside the frames: until they
+/// are there it shows the sea.
 class MapView : public Group {
 public:
     struct Options {
         Rect area;
         /// A TopoJSON topology of the countries.
-        FileRef outlines{"maps/countries-50m.json"};
+        FileRef outlines{OUTLINES};
+        /// The outlines already being read, as a screen starts them ahead of its map; without one the
+        /// view starts reading `outlines` as it is made.
+        std::shared_ptr<OutlineReader> outlinesRead;
         bool isZoomEnabled = true;
         bool isScrollEnabled = true;
         /// Where the device is, if it can tell.
         std::optional<GeoPoint> userPosition;
     };
+
+    static constexpr std::string_view OUTLINES = "maps/countries-50m.json";
 
     struct Marker {
         GeoPoint point;
@@ -35,7 +41,7 @@ public:
         std::string subtitle;
     };
 
-    /// Throws, naming the file, if the outlines are missing or damaged.
+    /// A frame after the outlines have come, throws, naming the file, if they are missing or damaged.
     explicit MapView(Options options);
 
     GeoPoint centre() const;
@@ -54,32 +60,20 @@ public:
 
     /// Absent unless the device can tell.
     std::optional<GeoPoint> userPosition() const { return options_.userPosition; }
-    /// The middle of a country, by its name as the outlines or the ISO list write it.
-    std::optional<GeoPoint> lookUpCountry(std::string_view name) const;
+    /// The middle of a country, by its name as the outlines or the ISO list write it. Waits for the
+    /// outlines if they are still being read.
+    std::optional<GeoPoint> lookUpCountry(std::string_view name);
 
     /// Where a place is drawn, in the view's own coordinates: the copy nearest to the middle.
     Vec2 toLocal(GeoPoint point) const;
     GeoPoint toGeo(Vec2 localPoint) const;
 
 private:
-    /// A point of the map in Web Mercator, the whole world from 0 to 1 either way.
-    struct Unit {
-        double x;
-        double y;
-    };
-    struct Shape {
-        std::vector<std::vector<Unit>> rings;
-        Unit low;
-        Unit high;
-        Color fill;
-    };
+    using Unit = MapOutlines::Unit;
     struct View {
         Unit centre;
         double zoom;
     };
-
-    static Unit project(GeoPoint point);
-    static GeoPoint unproject(Unit unit);
 
     /// The drawn size in pixels, which differs from the local one where a group stretches the map.
     Size canvasSize() const;
@@ -91,12 +85,15 @@ private:
 
     bool touch(const Touch& touch);
     void panBy(Vec2 localStep);
+    /// Takes the outlines once they have been read.
+    void takeOutlines();
     void redraw();
     void placePins();
 
     Options options_;
-    WorldAtlas atlas_;
-    std::vector<Shape> shapes_;
+    /// Until the outlines have come.
+    std::shared_ptr<OutlineReader> reader_;
+    std::shared_ptr<const MapOutlines> outlines_;
     Unit centre_{0.5, 0.5};
     double zoom_ = 0;
     bool isStale_ = true;

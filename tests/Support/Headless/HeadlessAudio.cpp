@@ -40,6 +40,9 @@ bool HeadlessAudio::isPlaying(std::string_view part) const {
 
 std::shared_ptr<const Sound> HeadlessAudio::load(const std::filesystem::path& file) {
     const std::string name = file.filename();
+    if (!learnt_.contains(name)) {
+        unlearntLoads_.push_back(name);
+    }
     const std::optional<Millis> length =
         definedLengths_.contains(name) ? definedLengths_.at(name) : Mp3File(file).length();
     if (!length) {

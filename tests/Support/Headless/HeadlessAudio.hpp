@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,14 @@ public:
     /// Where it will stand then, if nothing else is asked of it meanwhile.
     float gainAt(int channel, Millis moment) const;
     bool isPaused() const { return paused_; }
+    /// The sounds loaded without having been learnt ahead, oldest first.
+    const std::vector<std::string>& unlearntLoads() const { return unlearntLoads_; }
     /// The sounds that were asked for and could not be loaded.
     const std::vector<std::string>& missing() const { return missing_; }
     void forgetPlays() { plays_.clear(); }
 
     std::shared_ptr<const Sound> load(const std::filesystem::path& file) override;
+    void learn(const std::filesystem::path& file) override { learnt_.insert(file.filename()); }
     void start(int channel, const std::shared_ptr<const Sound>& sound, int loops, float gain) override;
     void halt(int /*channel*/) override {}
     void setGain(int channel, float gain, Millis time) override;
@@ -47,6 +51,8 @@ private:
     std::map<std::string, Millis> definedLengths_;
     std::vector<Play> plays_;
     std::vector<std::string> missing_;
+    std::set<std::string> learnt_;
+    std::vector<std::string> unlearntLoads_;
     std::array<std::string, CHANNELS> lastStarted_;
     struct GainLine {
         float from = 0;
