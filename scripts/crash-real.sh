@@ -23,16 +23,11 @@ echo "no picture" >"$work/resources/SplashScreen_Media_GFX_buttonAbout.png"
 startDisplay
 startGame "$work/bin/quenzy" "$work/data" "$work/game.log"
 
-boxShown() { xwininfo -root -tree 2>/dev/null | grep -F '"Orvalt Quenzy stopped"'; }
-waitFor "the message box" 30 boxShown >/dev/null
+waitFor "the message box" 30 messageBox "Orvalt Quenzy stopped" >/dev/null
 logHas "$work/game.log" "the log of this run is $work/data/state/quenzy.log" ||
     { echo "FAIL: the console does not name the log" >&2; exit 1; }
 [[ -s $work/data/state/quenzy.log ]] || { echo "FAIL: the log of the run is empty" >&2; exit 1; }
-# Its one button sits at the middle of its lower edge.
-read -r width height left top < <(boxShown | sed -nE 's/.* ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
-xdotool mousemove $((left + width / 2)) $((top + height - 28))
-sleep 0.2
-xdotool click 1
+pressMessageBoxOk "Orvalt Quenzy stopped"
 ended() { ! kill -0 "$gamePid" 2>/dev/null; }
 waitFor "the game to end with its box" 10 ended
 status=0

@@ -146,6 +146,18 @@ lobbyAnswered() {
 
 logHas() { grep -qF -- "$2" "$1"; }
 
+# messageBox "<title>": the line of that message box's window, with its size and place, once it shows.
+messageBox() { xwininfo -root -tree 2>/dev/null | grep -F "\"$1\""; }
+
+# pressMessageBoxOk "<title>": presses the one button of that message box, at the middle of its lower edge.
+pressMessageBoxOk() {
+    local width height left top
+    read -r width height left top < <(messageBox "$1" | sed -nE 's/.* ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
+    xdotool mousemove $((left + width / 2)) $((top + height - 28))
+    sleep 0.2
+    xdotool click 1
+}
+
 # tapUntil "<x> <y>" <condition...>: taps there now and then until the condition holds.
 tapUntil() {
     local point=$1

@@ -22,16 +22,10 @@ waitFor "the lobby" 20 lobbyShown
 
 SDL_AUDIODRIVER=dummy "$bin/quenzy" --data-dir "$data" --size 800x600 >"$work/second.log" 2>&1 &
 secondPid=$!
-# The box's window: its name, its size and its place on the screen.
-boxShown() { xwininfo -root -tree 2>/dev/null | grep -F '"Orvalt Quenzy cannot start"'; }
-waitFor "the message box" 20 boxShown >/dev/null
+waitFor "the message box" 20 messageBox "Orvalt Quenzy cannot start" >/dev/null
 logHas "$work/second.log" 'the game is already running on the data folder' ||
     { echo "FAIL: the console does not say why" >&2; exit 1; }
-# Its one button sits at the middle of its lower edge.
-read -r width height left top < <(boxShown | sed -nE 's/.* ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
-xdotool mousemove $((left + width / 2)) $((top + height - 28))
-sleep 0.2
-xdotool click 1
+pressMessageBoxOk "Orvalt Quenzy cannot start"
 stopped() { ! kill -0 "$secondPid" 2>/dev/null; }
 waitFor "the second copy to end with its box" 10 stopped
 status=0
