@@ -11,8 +11,10 @@ namespace {
 
 constexpr Vec2 CENTRE{400, 565};
 /// The embossed bold face of its kind, with the dark edge of the lobby's other buttons' lettering.
-constexpr TextStyle COUNTDOWN_STYLE{
-    .font = Font::HelveticaBold, .size = 20, .embossed = true, .outline = TextOutline{{20, 10, 36, 215}, 1.5F}};
+constexpr TextStyle COUNTDOWN_STYLE{.font = Font::HelveticaBold,
+                                    .size = 20,
+                                    .embossed = true,
+                                    .outline = TextOutline{{20, 10, 36, 215}, 1.5F}};
 constexpr Millis TICK_TIME = 1000ms;
 constexpr Millis PULSE_TIME = 300ms;
 constexpr float PULSE_SCALE = 1.1F;
