@@ -102,6 +102,19 @@ TEST(LogFile, KeepsTheLastRunsEachInItsOwnFile) {
     EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.{}", file.string(), LogFile::KEPT_RUNS)));
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+
+    // Where the earlier runs' places are taken, so that nothing can be moved aside, the last run's log is
+    // kept and this run follows it.
+    for (int age = 1; age < LogFile::KEPT_RUNS; ++age) {
+        const auto taken = std::filesystem::path(fmt::format("{}.{}", file.string(), age));
+        std::filesystem::remove(taken);
+        std::filesystem::create_directory(taken);
+        std::ofstream(taken / "in the way") << "x";
+    }
+    LogFile(file).write("after");
+    EXPECT_EQ(contentOf(file), fmt::format("run {}\nafter\n", LogFile::KEPT_RUNS + 2));
 }
 
 TEST(LogFile, StopsAtItsLimitAndNeverStopsTheGame) {

@@ -18,9 +18,14 @@ fs::path earlierRun(const fs::path& file, int age) {
 
 LogFile::LogFile(fs::path file) : file_(std::move(file)) {
     std::error_code unwritable;
-    fs::create_directories(file_.parent_path(), unwritable);
+    if (fs::create_directories(file_.parent_path(), unwritable)) {
+        // What the game prints is the player's own business, like the log itself.
+        fs::permissions(file_.parent_path(), fs::perms::owner_all, unwritable);
+    }
     rotate();
-    const int descriptor = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A log that could not be moved aside is the last run's: this run goes on after it rather than over it.
+    const int keep = fs::exists(file_, unwritable) ? O_APPEND : O_TRUNC;
+    const int descriptor = ::open(file_.c_str(), O_WRONLY | O_CREAT | keep | O_CLOEXEC, 0600);
     if (descriptor >= 0) {
         stream_.reset(::fdopen(descriptor, "w"));
         if (!stream_) {
