@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Opens the real casino finder in a virtual display on a server whose page would keep the parser busy for
-# seconds, and checks that neither Esc nor SIGTERM waits for it: Esc closes the finder, and the game
-# with it, at once, and SIGTERM ends the game within two seconds. The count of its start tags now refuses
-# such a page before any parser reads it; the two ends must not wait for whatever may still be under way.
+# Opens the real casino finder in a virtual display on a server whose page hides from a quick reading
+# more elements than a page may hold, so that the parser builds it past its bounds, and checks that
+# neither Esc nor SIGTERM waits for that work: Esc closes the finder, and the game with it, at once, and
+# SIGTERM ends the game within two seconds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/common.sh
 source "$here/scripts/common.sh"
 answer_help "Usage: scripts/leave-busy-page.sh [folder of the programs, by default build/bin]
-Opens the casino finder in a virtual display on a server whose page keeps the parser busy, and checks
-that Esc closes it and SIGTERM ends the game without waiting for the page." 1 "$@"
+Opens the casino finder in a virtual display on a server whose page the parser builds past its bounds,
+and checks that Esc closes it and SIGTERM ends the game without waiting for that work." 1 "$@"
 bin=$(cd "${1:-$here/build/bin}" 2>/dev/null && pwd) || usage_error "no folder ${1:-$here/build/bin}"
 # shellcheck source=scripts/real-window.sh
 source "$here/scripts/real-window.sh"
@@ -19,11 +19,11 @@ serverPid=
 trap 'stopGame; stopDisplay; [[ -n $serverPid ]] && kill "$serverPid" 2>/dev/null; rm -rf "$work"' EXIT
 startDisplay
 
-# Under 64 kB, but an empty comment that a quick reading takes for the start of a long one hides
-# 21,000 nested elements, which a parser would take seconds to read before anything could stop it.
+# Under 64 kB and under the count of start tags, but an empty comment that a quick reading takes for the
+# start of a long one hides 2,300 nested elements, which only the parser's own count stops.
 python3 - "$work/port" "$work/requests" <<'EOF_SERVER' &
 import http.server, sys
-page = ("<html><body><!-->" + "<b>" * 21000 + "deep</body></html>").encode()
+page = ("<html><body><!-->" + "<b>" * 2300 + "deep</body></html>").encode()
 class Page(http.server.BaseHTTPRequestHandler):
     def answer(self):
         with open(sys.argv[2], "a") as log:
